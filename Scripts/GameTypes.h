@@ -1,0 +1,11 @@
+#pragma once
+namespace Brindlo::Engine {
+class TypeRegistry;
+}
+
+namespace Brindlo::Kestrun {
+
+// Registers every component type of the game, so content can name them.
+void RegisterGameTypes(Engine::TypeRegistry& types);
+
+}  // namespace Brindlo::Kestrun

@@ -1,0 +1,53 @@
+#pragma once
+// Puts the game together: engine, component types, services, main scene.
+// The command line (main.cpp) and the tests both start the game through it.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Brindlo::Engine {
+class Engine;
+}
+
+namespace Brindlo::App {
+
+struct AppOptions {
+    std::filesystem::path dataDir;
+    std::filesystem::path resourcesDir;
+    std::optional<std::uint64_t> seed;
+    bool offline = false;
+    bool headless = true;
+    std::optional<double> seconds;  // virtual game seconds to run; none: until interrupted
+};
+
+// The user's data folder: $XDG_DATA_HOME/kestrun, else ~/.local/share/kestrun.
+std::filesystem::path DefaultDataDir();
+// The content folder: ./Resources, else a Resources folder beside or above the executable.
+std::optional<std::filesystem::path> FindResources(const std::filesystem::path& executable);
+
+class GameApp {
+public:
+    explicit GameApp(AppOptions options);
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    // Loads the main scene; false (with the reason logged) when it cannot start.
+    bool Start();
+    // Headless run: virtual frames of 1/60 s for `seconds`, as fast as the machine goes.
+    void RunHeadless(double seconds);
+    // Headless run paced in real time until `keepRunning` turns false.
+    void RunRealTime(const bool& keepRunning);
+
+    Engine::Engine& GetEngine() { return *engine_; }
+    static constexpr const char* MainScenePath = "Scenes/Main";
+    static constexpr double FrameDelta = 1.0 / 60.0;
+
+private:
+    AppOptions options_;
+    std::unique_ptr<Engine::Engine> engine_;
+};
+
+}  // namespace Brindlo::App

@@ -1,0 +1,131 @@
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+
+#include "platform/engine/Camera.h"
+
+namespace Brindlo::Engine {
+namespace {
+Engine* current = nullptr;
+
+std::string NewDeviceId(Random& random) {
+    // Random, not derived from hardware: it identifies an install, not a person's device.
+    std::random_device entropy;
+    std::uint64_t a = (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy() ^ random.Next();
+    std::uint64_t b = (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy();
+    char text[40];
+    std::snprintf(text, sizeof text, "%016llx%016llx", static_cast<unsigned long long>(a),
+                  static_cast<unsigned long long>(b));
+    return text;
+}
+}  // namespace
+
+Engine::Engine(EngineOptions options)
+    : options_(std::move(options)),
+      random_(options_.seed),
+      screenWidth_(options_.screenWidth),
+      screenHeight_(options_.screenHeight) {
+    previous_ = current;
+    current = this;
+    prefs_ = options_.dataDir.empty() ? OpenMemoryPreferenceStore()
+                                      : OpenPreferenceStore(options_.dataDir / "preferences.sqlite");
+    resources_ = std::make_unique<Resources>(options_.resourcesDir, *this);
+    if (options_.offline) reachability_ = NetworkReachability::NotReachable;
+    types_.Register<Camera>("Camera");
+    scene_ = std::make_unique<Scene>(*this);
+}
+
+Engine::~Engine() {
+    scene_.reset();  // components' hooks may still reach systems and services
+    systems_.clear();
+    current = previous_;
+}
+
+Engine& Engine::Instance() { return *current; }
+Engine* Engine::TryInstance() { return current; }
+
+void Engine::SetScreenSize(int width, int height) {
+    screenWidth_ = std::max(1, width);
+    screenHeight_ = std::max(1, height);
+}
+
+const std::string& Engine::DeviceId() {
+    if (!deviceId_.empty()) return deviceId_;
+    if (auto stored = prefs_->ReadMeta("device_id"); stored && !stored->empty()) {
+        deviceId_ = *stored;
+    } else {
+        deviceId_ = NewDeviceId(random_);
+        prefs_->WriteMeta("device_id", deviceId_);
+    }
+    return deviceId_;
+}
+
+bool Engine::OpenUrl(const std::string& url) {
+    if (!urlOpener_) {
+        Log::Warning("no way to open " + url + " on this front end");
+        return false;
+    }
+    return urlOpener_(url);
+}
+
+void Engine::SetFocus(bool hasFocus) {
+    if (hasFocus_ == hasFocus) return;
+    hasFocus_ = hasFocus;
+    scene_->BroadcastFocus(hasFocus);
+}
+
+void Engine::TickSystems(FramePhase phase) {
+    for (auto& s : systems_)
+        if (s.phase == phase) s.system->Tick(*this);
+}
+
+void Engine::Frame(double realDelta) {
+    // 1. clock
+    float unscaled = static_cast<float>(std::clamp(realDelta, 0.0, static_cast<double>(clock_.maximumDeltaTime)));
+    clock_.frameCount += 1;
+    clock_.unscaledDeltaTime = unscaled;
+    clock_.unscaledTime += unscaled;
+    clock_.deltaTime = unscaled * clock_.timeScale;
+    clock_.time += clock_.deltaTime;
+    // 2. work posted by other threads, then input
+    mainThread_.Drain();
+    TickSystems(FramePhase::Input);
+    // 3. fixed steps for the accumulated game time
+    fixedAccumulator_ += clock_.deltaTime;
+    for (int steps = 0; fixedAccumulator_ + 1e-6 >= clock_.fixedDeltaTime && steps < 16; ++steps) {
+        fixedAccumulator_ -= clock_.fixedDeltaTime;
+        scene_->RunFixedUpdate();
+    }
+    if (fixedAccumulator_ > clock_.fixedDeltaTime) fixedAccumulator_ = 0;  // drop what a stall left over
+    // 4. start, update
+    scene_->RunStartAndUpdate();
+    // 5. delayed calls, then routines
+    scene_->RunDelayedCalls(clock_);
+    scene_->RunRoutines(clock_);
+    // 6. tweens and other animation, then their completions
+    TickSystems(FramePhase::Animate);
+    TickSystems(FramePhase::Late);
+    // 7. deferred destroys
+    scene_->FlushDestroys();
+}
+
+void Engine::RunFor(double seconds, double frameDelta) {
+    double until = clock_.unscaledTime + seconds - 1e-9;
+    while (clock_.unscaledTime < until) Frame(frameDelta);
+}
+
+// ---- Camera ---------------------------------------------------------------------
+
+float Camera::Aspect() const {
+    Engine& e = GetEngine();
+    return static_cast<float>(e.ScreenWidth()) / static_cast<float>(e.ScreenHeight());
+}
+
+Camera* Camera::Main(const Scene& scene) {
+    SceneObject* o = scene.FindWithTag("MainCamera");
+    return o ? o->GetComponent<Camera>() : nullptr;
+}
+
+}  // namespace Brindlo::Engine

@@ -1,0 +1,105 @@
+#include "platform/engine/Resources.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/TemplateBuilder.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+
+namespace Brindlo::Engine {
+namespace {
+constexpr std::uintmax_t MaxTemplateBytes = 16u << 20;
+}
+
+bool ObjectTemplate::RootHasComponent(std::string_view typeName) const {
+    if (!root_.is_object() || !root_.contains("components") || !root_["components"].is_array()) return false;
+    for (auto& c : root_["components"])
+        if (c.is_object() && c.contains("type") && c["type"].is_string() && c["type"].get<std::string>() == typeName)
+            return true;
+    return false;
+}
+
+Resources::Resources(std::filesystem::path root, Engine& engine) : root_(std::move(root)), engine_(&engine) {}
+
+std::optional<std::filesystem::path> Resources::Resolve(std::string_view resourcePath) const {
+    if (resourcePath.empty() || resourcePath.front() == '/' || resourcePath.find('\\') != std::string_view::npos ||
+        resourcePath.find('\0') != std::string_view::npos)
+        return std::nullopt;
+    std::filesystem::path relative(resourcePath);
+    for (auto& part : relative)
+        if (part == ".." || part == ".") return std::nullopt;
+    return root_ / relative;
+}
+
+bool Resources::Exists(std::string_view resourcePath) const {
+    auto file = Resolve(resourcePath);
+    std::error_code ec;
+    return file && std::filesystem::is_regular_file(*file, ec);
+}
+
+std::optional<std::string> Resources::ReadText(std::string_view resourcePath) const {
+    auto file = Resolve(resourcePath);
+    std::error_code ec;
+    if (!file || !std::filesystem::is_regular_file(*file, ec)) return std::nullopt;
+    auto size = std::filesystem::file_size(*file, ec);
+    if (ec || size > MaxTemplateBytes) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in && !in.eof()) return std::nullopt;
+    return text.str();
+}
+
+std::shared_ptr<const ObjectTemplate> Resources::Parse(std::string_view name, std::string_view text,
+                                                       std::string* error) {
+    Json root = Json::parse(text, nullptr, false);
+    if (root.is_discarded()) {
+        if (error) *error = std::string(name) + ":/: not valid JSON";
+        return nullptr;
+    }
+    return std::make_shared<ObjectTemplate>(std::string(name), std::move(root));
+}
+
+std::shared_ptr<const ObjectTemplate> Resources::LoadTemplate(std::string_view path) {
+    std::string key(path);
+    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+    std::string file = key + ".json";
+    auto text = ReadText(file);
+    if (!text) {
+        Log::ContentError(file, "/", "no such template");
+        return nullptr;
+    }
+    std::string error;
+    auto parsed = Parse(file, *text, &error);
+    if (!parsed) {
+        Log::ContentError(file, "/", "not valid JSON");
+        return nullptr;
+    }
+    auto result = std::make_shared<ObjectTemplate>(key, parsed->Root());
+    auto errors = Check(*result);
+    if (!errors.empty()) {
+        for (auto& e : errors) Log::Write(LogLevel::Error, LogChannel::Content, e);
+        return nullptr;
+    }
+    cache_[key] = result;
+    return result;
+}
+
+std::vector<std::string> Resources::Check(const ObjectTemplate& objectTemplate) const {
+    LoadContext ctx(objectTemplate.Path() + ".json", engine_);
+    auto tree = TemplateBuilder(*engine_, ctx).Build(objectTemplate.Root());
+    return ctx.Errors();
+}
+
+SceneObject* Resources::Instantiate(const ObjectTemplate& objectTemplate, SceneObject* parent) {
+    LoadContext ctx(objectTemplate.Path() + ".json", engine_);
+    auto tree = TemplateBuilder(*engine_, ctx).Build(objectTemplate.Root());
+    if (!tree || ctx.HasErrors()) {
+        for (auto& e : ctx.Errors()) Log::Write(LogLevel::Error, LogChannel::Content, e);
+        return nullptr;
+    }
+    return &engine_->GetScene().Adopt(std::move(tree), parent);
+}
+
+}  // namespace Brindlo::Engine

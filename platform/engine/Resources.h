@@ -1,0 +1,62 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
+
+namespace Brindlo::Engine {
+
+class Engine;
+class SceneObject;
+
+// A stored tree of scene objects with their components and design values,
+// checked when loaded and built again at every instantiation.
+class ObjectTemplate {
+public:
+    ObjectTemplate(std::string path, nlohmann::json root) : path_(std::move(path)), root_(std::move(root)) {}
+    const std::string& Path() const { return path_; }
+    const nlohmann::json& Root() const { return root_; }
+    bool RootHasComponent(std::string_view typeName) const;
+
+private:
+    std::string path_;
+    nlohmann::json root_;
+};
+
+// Content under the resources folder, addressed by resource paths such as
+// "LevelNormal/Level1" (a template, Level1.json) or "Art/Level1/door.png".
+// A path that is absolute or climbs out of the folder is refused.
+class Resources {
+public:
+    Resources(std::filesystem::path root, Engine& engine);
+
+    const std::filesystem::path& RootFolder() const { return root_; }
+    // The file behind a resource path, if the path is well formed (it may not exist).
+    std::optional<std::filesystem::path> Resolve(std::string_view resourcePath) const;
+    bool Exists(std::string_view resourcePath) const;
+    std::optional<std::string> ReadText(std::string_view resourcePath) const;
+
+    // Loads and checks "<path>.json"; null (with the errors logged) when it is
+    // missing or bad. Cached by path.
+    std::shared_ptr<const ObjectTemplate> LoadTemplate(std::string_view path);
+    // Builds the template under `parent` (or as a root) and activates it;
+    // null when the content is bad. Every error is logged as file:path: message.
+    SceneObject* Instantiate(const ObjectTemplate& objectTemplate, SceneObject* parent = nullptr);
+    // Template from JSON text (tests, tools); `name` labels its errors.
+    static std::shared_ptr<const ObjectTemplate> Parse(std::string_view name, std::string_view text,
+                                                       std::string* error = nullptr);
+
+    // Checks a template by building it off-scene; returns every error found.
+    std::vector<std::string> Check(const ObjectTemplate& objectTemplate) const;
+
+private:
+    std::filesystem::path root_;
+    Engine* engine_;
+    std::unordered_map<std::string, std::shared_ptr<const ObjectTemplate>> cache_;
+};
+
+}  // namespace Brindlo::Engine

@@ -1,0 +1,134 @@
+#include "services/null/NullServices.h"
+
+#include <memory>
+
+#include "platform/ad_mediation.h"
+#include "platform/analytics.h"
+#include "platform/attribution.h"
+#include "platform/engine.h"
+#include "platform/review.h"
+#include "platform/social.h"
+
+namespace Brindlo::Services {
+namespace {
+
+using namespace Platform;
+
+class NullAdMediation final : public IAdMediation {
+public:
+    explicit NullAdMediation(Engine::MainThreadQueue& mainThread) : mainThread_(mainThread) {}
+
+    void SetListener(std::weak_ptr<IAdMediationListener> listener) override { listener_ = std::move(listener); }
+    void SetSdkKey(const std::string&) override {}
+    void Initialize() override {
+        Post([this](IAdMediationListener& l) {
+            initialized_ = true;
+            l.OnSdkInitialized();
+        });
+    }
+    bool IsInitialized() const override { return initialized_; }
+    bool HasUserConsent() const override { return false; }
+
+    void LoadInterstitial(const std::string& unit) override { NoFill(AdFormat::Interstitial, unit); }
+    bool IsInterstitialReady(const std::string&) const override { return false; }
+    void ShowInterstitial(const std::string&) override {}
+    void LoadRewarded(const std::string& unit) override { NoFill(AdFormat::Rewarded, unit); }
+    bool IsRewardedReady(const std::string&) const override { return false; }
+    void ShowRewarded(const std::string&) override {}
+    void CreateBanner(const std::string& unit, BannerPosition) override { NoFill(AdFormat::Banner, unit); }
+    void SetBannerExtraParameter(const std::string&, const std::string&, const std::string&) override {}
+    void SetBannerBackgroundColor(const std::string&, Engine::Color) override {}
+    void ShowBanner(const std::string&) override {}
+    void HideBanner(const std::string&) override {}
+    Engine::Rect GetBannerLayout(const std::string&) const override { return {0, 0, 0, 0}; }
+
+private:
+    template <class F>
+    void Post(F f) {
+        mainThread_.Post([weak = listener_, f] {
+            if (auto l = weak.lock()) f(*l);
+        });
+    }
+    void NoFill(AdFormat format, const std::string& unit) {
+        Post([format, unit](IAdMediationListener& l) { l.OnAdLoadFailed(format, unit, {AdError::NoFill, "no fill"}); });
+    }
+
+    Engine::MainThreadQueue& mainThread_;
+    std::weak_ptr<IAdMediationListener> listener_;
+    bool initialized_ = false;
+};
+
+class NullSecondAdNetwork final : public ISecondAdNetwork {
+public:
+    void Initialize() override {}
+    void SetDataProcessingOptions(const std::vector<std::string>&) override {}
+};
+
+class NullAttribution final : public IAttribution {
+public:
+    void SetCustomerUserId(const std::string&) override {}
+    void SetRequestResponseHandler(std::function<void(int, const std::string&)>) override {}
+    void Initialize(const std::string&, const std::string&) override {}
+    void Start() override {}
+    void LogEvent(const std::string&, const Parameters&) override {}
+    void LogAdRevenue(const std::string&, const std::string&, double, const Parameters&) override {}
+};
+
+class NullAnalytics final : public IAnalytics {
+public:
+    explicit NullAnalytics(Engine::MainThreadQueue& mainThread) : mainThread_(mainThread) {}
+    void CheckDependencies(std::function<void(bool)> done) override {
+        mainThread_.Post([done] { done(false); });
+    }
+    void SetUserId(const std::string&) override {}
+    void SetUserProperty(const std::string&, const std::string&) override {}
+    void LogEvent(const std::string&, const std::map<std::string, AnalyticsValue>&) override {}
+
+private:
+    Engine::MainThreadQueue& mainThread_;
+};
+
+class NullSocialPlatform final : public ISocialPlatform {
+public:
+    explicit NullSocialPlatform(Engine::MainThreadQueue& mainThread) : mainThread_(mainThread) {}
+    bool IsInitialized() const override { return initialized_; }
+    void Initialize(std::function<void()> done) override {
+        mainThread_.Post([this, done] {
+            initialized_ = true;
+            if (done) done();
+        });
+    }
+    void ActivateApp() override {}
+
+private:
+    Engine::MainThreadQueue& mainThread_;
+    bool initialized_ = false;
+};
+
+class NullReviewService final : public IReviewService {
+public:
+    explicit NullReviewService(Engine::MainThreadQueue& mainThread) : mainThread_(mainThread) {}
+    void RequestReviewFlow(std::function<void(const std::string&, std::shared_ptr<ReviewInfo>)> done) override {
+        mainThread_.Post([done] { done("review is not available on this device", nullptr); });
+    }
+    void LaunchReviewFlow(std::shared_ptr<ReviewInfo>, std::function<void()> done) override {
+        mainThread_.Post([done] { done(); });
+    }
+
+private:
+    Engine::MainThreadQueue& mainThread_;
+};
+
+}  // namespace
+
+void ProvideNullServices(Engine::Engine& engine) {
+    auto& queue = engine.MainThread();
+    engine.ProvideService<IAdMediation>(std::make_shared<NullAdMediation>(queue));
+    engine.ProvideService<ISecondAdNetwork>(std::make_shared<NullSecondAdNetwork>());
+    engine.ProvideService<IAttribution>(std::make_shared<NullAttribution>());
+    engine.ProvideService<IAnalytics>(std::make_shared<NullAnalytics>(queue));
+    engine.ProvideService<ISocialPlatform>(std::make_shared<NullSocialPlatform>(queue));
+    engine.ProvideService<IReviewService>(std::make_shared<NullReviewService>(queue));
+}
+
+}  // namespace Brindlo::Services

@@ -1,0 +1,69 @@
+// Runs the real executable, as a player or a script would.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+#include "tests/support/TestEngine.h"
+
+namespace {
+
+struct Outcome {
+    int exitCode;
+    std::string output;
+};
+
+Outcome Kestrun(const std::string& arguments) {
+    std::string command = std::string(KESTRUN_EXECUTABLE) + " " + arguments + " 2>&1";
+    Outcome run{-1, {}};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
+    int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string StoredString(const std::filesystem::path& db, const std::string& key) {
+    sqlite3* handle = nullptr;
+    std::string value = "<absent>";
+    if (sqlite3_open_v2(db.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(handle, "SELECT value FROM prefs WHERE key = ?1", -1, &s, nullptr);
+        sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(s) == SQLITE_ROW) value = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(handle);
+    return value;
+}
+
+TEST(KestrunCli, HeadlessRunLeavesTheDefaultRecords) {
+    Brindlo::Testing::TempDir data;
+    Outcome run = Kestrun("--headless --seconds 5 --data-dir " + data.Path().string() + " --resources " KESTRUN_RESOURCES);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto db = data.Path() / "preferences.sqlite";
+    EXPECT_EQ(StoredString(db, "Data"), R"({"appOpenCount":0,"firstOpen":true})");
+    EXPECT_EQ(StoredString(db, "DataLevelNormal"),
+              R"({"lastProcessing":0,"current":0,"lastWin":-1,"count":40,"maxStageIndex":0,"playedStageIndex":0})");
+}
+
+TEST(KestrunCli, BadFlagsExitTwoWithAMessage) {
+    for (const char* flags : {"--no-such-flag", "--seconds soon", "--seconds -3", "--resources /no/such/dir"}) {
+        Outcome run = Kestrun(flags);
+        EXPECT_EQ(run.exitCode, 2) << flags;
+        EXPECT_NE(run.output.find("kestrun:"), std::string::npos) << run.output;
+    }
+}
+
+TEST(KestrunCli, HelpListsTheFlags) {
+    Outcome run = Kestrun("--help");
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* flag : {"--headless", "--seconds", "--data-dir", "--resources", "--seed", "--offline"})
+        EXPECT_NE(run.output.find(flag), std::string::npos) << flag;
+}
+
+}  // namespace

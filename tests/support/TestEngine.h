@@ -1,0 +1,64 @@
+#pragma once
+// A headless engine on the virtual clock for tests: its own temporary data
+// folder (a real SQLite store), the game's component types and the null services.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/engine.h"
+
+namespace Brindlo::Testing {
+
+// A fresh folder under the system temp dir, removed when the object goes.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The fixtures folder of the tests (tests/fixtures).
+std::filesystem::path FixturesDir();
+
+struct TestEngineOptions {
+    std::filesystem::path resources;  // default: fixtures/game
+    std::filesystem::path dataDir;    // default: a fresh temp folder
+    bool gameTypes = true;
+    bool nullServices = true;
+    std::uint64_t seed = 1;
+};
+
+class TestEngine {
+public:
+    explicit TestEngine(TestEngineOptions options = {});
+    ~TestEngine();
+
+    Engine::Engine& engine() { return *engine_; }
+    Engine::Scene& scene() { return engine_->GetScene(); }
+    const std::filesystem::path& DataDir() const { return dataDir_; }
+
+    void Frame() { engine_->Frame(Delta); }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) Frame();
+    }
+    // Frames until `seconds` of game time have passed (at time scale 1).
+    void Run(double seconds) { engine_->RunFor(seconds, Delta); }
+    double Now() const { return engine_->Time().time; }
+
+    // Instantiates template JSON text; fails the test on a content error.
+    Engine::SceneObject* Instantiate(const std::string& json, Engine::SceneObject* parent = nullptr);
+
+    static constexpr double Delta = 1.0 / 60.0;
+
+private:
+    std::unique_ptr<TempDir> ownDir_;
+    std::filesystem::path dataDir_;
+    std::unique_ptr<Engine::Engine> engine_;
+};
+
+}  // namespace Brindlo::Testing
