@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <random>
 
+#include "engine/core/TimeTolerance.h"
 #include "platform/engine/Camera.h"
 
 namespace Brindlo::Engine {
@@ -38,7 +39,11 @@ Engine::Engine(EngineOptions options)
 }
 
 Engine::~Engine() {
-    scene_.reset();  // components' hooks may still reach systems and services
+    // Teardown hooks may still reach the scene, systems and services through the
+    // engine, so the objects go while the scene is still in place.
+    for (std::size_t i = 0; i < scene_->RootCount(); ++i) scene_->Destroy(scene_->Root(i));
+    scene_->FlushDestroys();
+    scene_.reset();
     systems_.clear();
     current = previous_;
 }
@@ -82,8 +87,9 @@ void Engine::TickSystems(FramePhase phase) {
 }
 
 void Engine::Frame(double realDelta) {
-    // 1. clock
-    float unscaled = static_cast<float>(std::clamp(realDelta, 0.0, static_cast<double>(clock_.maximumDeltaTime)));
+    // 1. clock; a bad measurement (NaN, backwards) is a frame in which no time passes
+    if (!(realDelta > 0)) realDelta = 0;
+    float unscaled = static_cast<float>(std::min(realDelta, static_cast<double>(clock_.maximumDeltaTime)));
     clock_.frameCount += 1;
     clock_.unscaledDeltaTime = unscaled;
     clock_.unscaledTime += unscaled;
@@ -91,6 +97,7 @@ void Engine::Frame(double realDelta) {
     clock_.time += clock_.deltaTime;
     // 2. work posted by other threads, then input
     mainThread_.Drain();
+    input_.BeginFrame();
     TickSystems(FramePhase::Input);
     // 3. fixed steps for the accumulated game time
     fixedAccumulator_ += clock_.deltaTime;
@@ -112,7 +119,10 @@ void Engine::Frame(double realDelta) {
 }
 
 void Engine::RunFor(double seconds, double frameDelta) {
-    double until = clock_.unscaledTime + seconds - 1e-9;
+    double step = std::min(frameDelta, static_cast<double>(clock_.maximumDeltaTime));
+    if (!(step > 0)) return;  // no frame would ever advance the clock
+    // The clock sums float deltas: fifty frames of 0.02 s are one second, not a hair under it.
+    double until = clock_.unscaledTime + seconds - Detail::DueTolerance(seconds);
     while (clock_.unscaledTime < until) Frame(frameDelta);
 }
 

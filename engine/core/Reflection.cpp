@@ -1,6 +1,8 @@
 #include "platform/engine/Reflection.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "platform/engine/BoundEvent.h"
 #include "platform/engine/Engine.h"
@@ -35,6 +37,27 @@ bool ReadNumber(const Json& j, double& out, LoadContext& ctx, const std::string&
     return true;
 }
 
+// Whole numbers an int holds; JSON's unsigned values above INT64_MAX would wrap if read as signed.
+bool FitsInt(const Json& j) {
+    if (j.is_number_unsigned()) return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT32_MAX);
+    auto v = j.get<std::int64_t>();
+    return v >= INT32_MIN && v <= INT32_MAX;
+}
+
+// Converting a double beyond the float range is undefined, not infinity.
+bool FitsFloat(double v) { return std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max()); }
+
+bool ReadFloat(const Json& j, float& out, LoadContext& ctx, const std::string& path) {
+    double v = 0;
+    if (!ReadNumber(j, v, ctx, path)) return false;
+    if (!FitsFloat(v)) {
+        ctx.Error(path, "number out of range");
+        return false;
+    }
+    out = static_cast<float>(v);
+    return true;
+}
+
 bool ReadFloats(const Json& j, float* out, std::size_t minCount, std::size_t maxCount, LoadContext& ctx,
                 const std::string& path) {
     if (!j.is_array() || j.size() < minCount || j.size() > maxCount) {
@@ -42,11 +65,8 @@ bool ReadFloats(const Json& j, float* out, std::size_t minCount, std::size_t max
                             (minCount == maxCount ? "" : " to " + std::to_string(maxCount)) + " numbers");
         return false;
     }
-    for (std::size_t i = 0; i < j.size(); ++i) {
-        double v = 0;
-        if (!ReadNumber(j[i], v, ctx, path + "/" + std::to_string(i))) return false;
-        out[i] = static_cast<float>(v);
-    }
+    for (std::size_t i = 0; i < j.size(); ++i)
+        if (!ReadFloat(j[i], out[i], ctx, path + "/" + std::to_string(i))) return false;
     return true;
 }
 
@@ -70,17 +90,16 @@ void FieldCodec<int>::Read(const Json& j, int& out, LoadContext& ctx, const std:
         ctx.Error(path, "expected a whole number");
         return;
     }
-    auto v = j.get<std::int64_t>();
-    if (v < INT32_MIN || v > INT32_MAX) {
+    if (!FitsInt(j)) {
         ctx.Error(path, "whole number out of range");
         return;
     }
-    out = static_cast<int>(v);
+    out = j.get<int>();
 }
 
 void FieldCodec<float>::Read(const Json& j, float& out, LoadContext& ctx, const std::string& path) {
-    double v = 0;
-    if (ReadNumber(j, v, ctx, path)) out = static_cast<float>(v);
+    float v = 0;
+    if (ReadFloat(j, v, ctx, path)) out = v;
 }
 
 void FieldCodec<double>::Read(const Json& j, double& out, LoadContext& ctx, const std::string& path) {
@@ -141,13 +160,13 @@ namespace Detail {
 bool ReadEnum(const Json& j, std::span<const EnumEntry> entries, int& out, LoadContext& ctx,
               const std::string& path) {
     if (j.is_number_integer()) {
-        auto v = j.get<std::int64_t>();
-        for (auto& e : entries)
-            if (e.value == v) {
-                out = e.value;
-                return true;
-            }
-        ctx.Error(path, "no value " + std::to_string(v) + " in this enumeration");
+        if (FitsInt(j))
+            for (auto& e : entries)
+                if (e.value == j.get<int>()) {
+                    out = e.value;
+                    return true;
+                }
+        ctx.Error(path, "no value " + j.dump() + " in this enumeration");
         return false;
     }
     if (j.is_string()) {
@@ -230,8 +249,11 @@ bool ReadArg(const Json& j, ArgKind kind, BoundArg& out) {
     switch (kind) {
         case ArgKind::None: return j.is_null();
         case ArgKind::Bool: if (!j.is_boolean()) return false; out = j.get<bool>(); return true;
-        case ArgKind::Int: if (!j.is_number_integer()) return false; out = j.get<int>(); return true;
-        case ArgKind::Float: if (!j.is_number()) return false; out = j.get<float>(); return true;
+        case ArgKind::Int: if (!j.is_number_integer() || !FitsInt(j)) return false; out = j.get<int>(); return true;
+        case ArgKind::Float:
+            if (!j.is_number() || !std::isfinite(j.get<double>()) || !FitsFloat(j.get<double>())) return false;
+            out = static_cast<float>(j.get<double>());
+            return true;
         case ArgKind::String: if (!j.is_string()) return false; out = j.get<std::string>(); return true;
     }
     return false;

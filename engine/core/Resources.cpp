@@ -1,6 +1,9 @@
 #include "platform/engine/Resources.h"
 
+#include <cstdint>
+#include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "engine/core/TemplateBuilder.h"
@@ -100,6 +103,62 @@ SceneObject* Resources::Instantiate(const ObjectTemplate& objectTemplate, SceneO
         return nullptr;
     }
     return &engine_->GetScene().Adopt(std::move(tree), parent);
+}
+
+// ---- image sizes ------------------------------------------------------------
+
+namespace {
+
+std::optional<Vec2> PngSize(const std::string& bytes) {
+    static const char signature[] = "\x89PNG\r\n\x1a\n";
+    if (bytes.size() < 24 || bytes.compare(0, 8, signature, 8) != 0 || bytes.compare(12, 4, "IHDR") != 0)
+        return std::nullopt;
+    auto be32 = [&](std::size_t at) {
+        return (std::uint32_t(std::uint8_t(bytes[at])) << 24) | (std::uint32_t(std::uint8_t(bytes[at + 1])) << 16) |
+               (std::uint32_t(std::uint8_t(bytes[at + 2])) << 8) | std::uint32_t(std::uint8_t(bytes[at + 3]));
+    };
+    std::uint32_t w = be32(16), h = be32(20);
+    if (w == 0 || h == 0 || w > 16384 || h > 16384) return std::nullopt;
+    return Vec2{static_cast<float>(w), static_cast<float>(h)};
+}
+
+std::optional<Vec2> SvgSize(const std::string& text) {
+    auto root = text.find("<svg");
+    if (root == std::string::npos) return std::nullopt;
+    auto end = text.find('>', root);
+    std::string tag = text.substr(root, end == std::string::npos ? std::string::npos : end - root);
+    auto number = [&](const char* attribute) -> float {
+        std::smatch m;
+        std::regex pattern(std::string("\\b") + attribute + "\\s*=\\s*\"\\s*([0-9.]+)\\s*(px)?\\s*\"");
+        return std::regex_search(tag, m, pattern) ? std::strtof(m[1].str().c_str(), nullptr) : 0.0f;
+    };
+    float w = number("width"), h = number("height");
+    if (w <= 0 || h <= 0) {
+        std::smatch m;
+        std::regex viewBox("viewBox\\s*=\\s*\"\\s*[-0-9.]+[ ,]+[-0-9.]+[ ,]+([0-9.]+)[ ,]+([0-9.]+)\\s*\"");
+        if (!std::regex_search(tag, m, viewBox)) return std::nullopt;
+        w = std::strtof(m[1].str().c_str(), nullptr);
+        h = std::strtof(m[2].str().c_str(), nullptr);
+    }
+    if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return std::nullopt;
+    return Vec2{w, h};
+}
+
+}  // namespace
+
+std::optional<Vec2> Resources::ImageSize(std::string_view resourcePath) {
+    std::string key(resourcePath);
+    if (auto it = imageSizes_.find(key); it != imageSizes_.end()) return it->second;
+    std::optional<Vec2> size;
+    if (auto file = Resolve(resourcePath)) {
+        std::ifstream in(*file, std::ios::binary);
+        std::string head(4096, '\0');
+        in.read(head.data(), static_cast<std::streamsize>(head.size()));
+        head.resize(static_cast<std::size_t>(in.gcount()));
+        size = resourcePath.ends_with(".svg") ? SvgSize(head) : PngSize(head);
+    }
+    imageSizes_[key] = size;
+    return size;
 }
 
 }  // namespace Brindlo::Engine

@@ -3,12 +3,25 @@
 #include <algorithm>
 
 #include "engine/core/Lifecycle.h"
+#include "engine/core/TimeTolerance.h"
 #include "platform/engine/Engine.h"
 
 namespace Brindlo::Engine {
 namespace {
-// Frame times are sums of float deltas; a wait of 0.5 s must not miss its frame by rounding.
-constexpr double TimeEpsilon = 1e-5;
+// A repeat may never run twice in one frame, nor again while the clock stands still.
+constexpr double RepeatGap = 2e-5;
+
+void ReportRoutineFailure(const Ref<Component>& owner, const std::exception_ptr& failure) {
+    Component* c = owner.Get();
+    if (!c) return;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        Lifecycle::Report(*c, "routine", e.what());
+    } catch (...) {
+        Lifecycle::Report(*c, "routine", "unknown exception");
+    }
+}
 }  // namespace
 
 Scene::Scene(Engine& engine) : engine_(&engine) {}
@@ -166,13 +179,7 @@ void Scene::ResumeRoutine(RoutineEntry& entry) {
     entry.running = false;
     auto& promise = entry.frame.promise();
     if (promise.failure) {
-        try {
-            std::rethrow_exception(promise.failure);
-        } catch (const std::exception& e) {
-            if (Component* c = entry.owner.Get()) Lifecycle::Report(*c, "routine", e.what());
-        } catch (...) {
-            if (Component* c = entry.owner.Get()) Lifecycle::Report(*c, "routine", "unknown exception");
-        }
+        ReportRoutineFailure(entry.owner, promise.failure);
         entry.stopped = true;
     }
     if (entry.frame.done()) entry.stopped = true;
@@ -199,8 +206,8 @@ bool Scene::WaitIsOver(const RoutineEntry& entry, const Clock& clock) const {
     if (clock.frameCount < entry.notBeforeFrame) return false;
     auto& promise = entry.frame.promise();
     switch (promise.wait) {
-        case WaitKind::GameTime: return clock.time + TimeEpsilon >= entry.due;
-        case WaitKind::RealTime: return clock.unscaledTime + TimeEpsilon >= entry.due;
+        case WaitKind::GameTime: return Detail::IsDue(clock.time, entry.due, promise.waitSeconds);
+        case WaitKind::RealTime: return Detail::IsDue(clock.unscaledTime, entry.due, promise.waitSeconds);
         case WaitKind::Predicate: return !promise.predicate || promise.predicate();
         default: return true;
     }
@@ -215,7 +222,16 @@ void Scene::RunRoutines(const Clock& clock) {
             e->stopped = true;
             continue;
         }
-        if (WaitIsOver(*e, clock)) ResumeRoutine(*e);
+        bool over = false;
+        try {
+            over = WaitIsOver(*e, clock);
+        } catch (...) {
+            // A wait condition is the routine's own code: when it throws, the routine ends as if its body had.
+            ReportRoutineFailure(e->owner, std::current_exception());
+            StopRoutine(RoutineHandle{e->id});
+            continue;
+        }
+        if (over) ResumeRoutine(*e);
     }
     CompactRoutines();
 }
@@ -273,7 +289,8 @@ void Scene::AddDelayedCall(Component& owner, std::string_view name, std::functio
     entry->owner = Ref<Component>(owner);
     entry->name = std::string(name);
     entry->call = std::move(call);
-    entry->due = clock.time + std::max(0.0f, delay);
+    entry->span = std::max(0.0f, delay);
+    entry->due = clock.time + entry->span;
     entry->period = period;
     entry->notBeforeFrame = clock.frameCount + 1;
     delayedCalls_.push_back(std::move(entry));
@@ -293,7 +310,7 @@ bool Scene::HasDelayedCall(const Component& owner, std::string_view name, bool a
 void Scene::RunDelayedCalls(const Clock& clock) {
     std::vector<DelayedCall*> due;
     for (auto& d : delayedCalls_)
-        if (!d->cancelled && clock.frameCount >= d->notBeforeFrame && clock.time + TimeEpsilon >= d->due)
+        if (!d->cancelled && clock.frameCount >= d->notBeforeFrame && Detail::IsDue(clock.time, d->due, d->span))
             due.push_back(d.get());
     std::stable_sort(due.begin(), due.end(), [](DelayedCall* a, DelayedCall* b) {
         return a->due != b->due ? a->due < b->due : a->id < b->id;
@@ -306,7 +323,9 @@ void Scene::RunDelayedCalls(const Clock& clock) {
         }
         if (d->period < 0) d->cancelled = true;  // once: done before it runs, so it may re-arm itself
         else {
-            d->due = std::max(d->due + d->period, clock.time + TimeEpsilon * 2);
+            // A call run a hair before its due time re-anchors on the clock, so rounding never piles up.
+            d->due = std::max(std::min(d->due, clock.time) + d->period, clock.time + RepeatGap);
+            d->span = d->period;
             d->notBeforeFrame = clock.frameCount + 1;
         }
         Component* owner = d->owner.Get();

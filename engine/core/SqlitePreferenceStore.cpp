@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <map>
+#include <variant>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/PreferenceStore.h"
@@ -28,6 +29,11 @@ public:
 private:
     sqlite3_stmt* stmt_ = nullptr;
 };
+
+// An empty view may have no data pointer, which SQLite would bind as NULL, not as "".
+void BindText(sqlite3_stmt* s, int index, std::string_view text) {
+    sqlite3_bind_text(s, index, text.data() ? text.data() : "", static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
 
 // Resets a statement when a use of it ends, however it ends.
 struct Use {
@@ -53,7 +59,7 @@ public:
 
     bool SetString(std::string_view key, std::string_view value) override {
         return Set(key, ValueType::String, [&](sqlite3_stmt* s) {
-            sqlite3_bind_text(s, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+            BindText(s, 3, value);
         });
     }
     bool SetInt(std::string_view key, int value) override {
@@ -89,14 +95,14 @@ public:
     bool DeleteKey(std::string_view key) override {
         sqlite3_stmt* s = remove_.get();
         Use use{s};
-        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        BindText(s, 1, key);
         return Step(s, "delete");
     }
 
     std::optional<std::string> ReadMeta(std::string_view key) const override {
         sqlite3_stmt* s = metaSelect_.get();
         Use use{s};
-        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        BindText(s, 1, key);
         if (sqlite3_step(s) != SQLITE_ROW) return std::nullopt;
         auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
         return std::string(text ? text : "");
@@ -104,8 +110,8 @@ public:
     bool WriteMeta(std::string_view key, std::string_view value) override {
         sqlite3_stmt* s = metaUpsert_.get();
         Use use{s};
-        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(s, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+        BindText(s, 1, key);
+        BindText(s, 2, value);
         return Step(s, "write");
     }
 
@@ -114,7 +120,7 @@ private:
     bool Set(std::string_view key, ValueType type, Bind bind) {
         sqlite3_stmt* s = upsert_.get();
         Use use{s};
-        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        BindText(s, 1, key);
         sqlite3_bind_int(s, 2, static_cast<int>(type));
         bind(s);
         return Step(s, "write");  // autocommit: the statement is its own transaction
@@ -129,7 +135,7 @@ private:
     void Find(std::string_view key, Read read) const {
         sqlite3_stmt* s = select_.get();
         Use use{s};
-        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        BindText(s, 1, key);
         int rc = sqlite3_step(s);
         if (rc == SQLITE_ROW)
             read(s);
@@ -153,20 +159,20 @@ private:
 
 class MemoryPreferenceStore final : public PreferenceStore {
 public:
-    bool SetString(std::string_view k, std::string_view v) override { return Put(k, ValueType::String, std::string(v)); }
-    bool SetInt(std::string_view k, int v) override { return Put(k, ValueType::Int, std::to_string(v)); }
-    bool SetFloat(std::string_view k, float v) override { return Put(k, ValueType::Float, std::to_string(v)); }
+    bool SetString(std::string_view k, std::string_view v) override { return Put(k, std::string(v)); }
+    bool SetInt(std::string_view k, int v) override { return Put(k, v); }
+    bool SetFloat(std::string_view k, float v) override { return Put(k, v); }
     std::string GetString(std::string_view k, std::string_view d) const override {
-        auto* e = Lookup(k, ValueType::String);
-        return e ? e->second : std::string(d);
+        auto* v = Lookup<std::string>(k);
+        return v ? *v : std::string(d);
     }
     int GetInt(std::string_view k, int d) const override {
-        auto* e = Lookup(k, ValueType::Int);
-        return e ? std::stoi(e->second) : d;
+        auto* v = Lookup<int>(k);
+        return v ? *v : d;
     }
     float GetFloat(std::string_view k, float d) const override {
-        auto* e = Lookup(k, ValueType::Float);
-        return e ? std::stof(e->second) : d;
+        auto* v = Lookup<float>(k);
+        return v ? *v : d;
     }
     bool HasKey(std::string_view k) const override { return values_.count(std::string(k)) != 0; }
     bool DeleteKey(std::string_view k) override { return values_.erase(std::string(k)), true; }
@@ -177,24 +183,41 @@ public:
     bool WriteMeta(std::string_view k, std::string_view v) override { return meta_[std::string(k)] = v, true; }
 
 private:
-    bool Put(std::string_view k, ValueType t, std::string v) { return values_[std::string(k)] = {t, std::move(v)}, true; }
-    const std::pair<ValueType, std::string>* Lookup(std::string_view k, ValueType t) const {
+    // Kept as given: a float through text would lose digits.
+    using Value = std::variant<int, float, std::string>;
+    bool Put(std::string_view k, Value v) { return values_[std::string(k)] = std::move(v), true; }
+    template <class T>
+    const T* Lookup(std::string_view k) const {
         auto it = values_.find(std::string(k));
-        return it != values_.end() && it->second.first == t ? &it->second : nullptr;
+        return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
     }
-    std::map<std::string, std::pair<ValueType, std::string>> values_;
+    std::map<std::string, Value> values_;
     std::map<std::string, std::string> meta_;
 };
 
+constexpr int BusyTimeoutMs = 5000;
+
 bool Exec(sqlite3* db, const char* sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) == SQLITE_OK) return true;
-    Log::Error(std::string("preference store: ") + (error ? error : "error") + " in: " + sql);
-    sqlite3_free(error);
-    return false;
+    // Switching to WAL takes its lock without calling the busy handler, so a second process opening
+    // the store at the same moment is told "locked" at once; setup waits that out by hand.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(BusyTimeoutMs);
+    for (;;) {
+        char* error = nullptr;
+        int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
+        if (rc == SQLITE_OK) return true;
+        if ((rc & 0xff) == SQLITE_BUSY && std::chrono::steady_clock::now() < deadline) {
+            sqlite3_free(error);
+            sqlite3_sleep(10);
+            continue;
+        }
+        Log::Error(std::string("preference store: ") + (error ? error : "error") + " in: " + sql);
+        sqlite3_free(error);
+        return false;
+    }
 }
 
-sqlite3* OpenDatabase(const std::filesystem::path& file) {
+// The store's connection, or null with the SQLite error code in `failure`.
+sqlite3* OpenDatabase(const std::filesystem::path& file, int& failure) {
     // Created owner-only before SQLite opens it; SQLite gives -wal and -shm the same mode.
     int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd >= 0) ::close(fd);
@@ -202,10 +225,11 @@ sqlite3* OpenDatabase(const std::filesystem::path& file) {
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
         Log::Error("preference store: cannot open " + file.string() + ": " + (db ? sqlite3_errmsg(db) : "?"));
+        failure = db ? sqlite3_errcode(db) : SQLITE_CANTOPEN;
         sqlite3_close_v2(db);
         return nullptr;
     }
-    sqlite3_busy_timeout(db, 5000);
+    sqlite3_busy_timeout(db, BusyTimeoutMs);
     bool ok = Exec(db, "PRAGMA journal_mode=WAL") && Exec(db, "PRAGMA synchronous=FULL") &&
               Exec(db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, "
                        "type INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID") &&
@@ -213,10 +237,40 @@ sqlite3* OpenDatabase(const std::filesystem::path& file) {
                        "WITHOUT ROWID") &&
               Exec(db, "SELECT count(*) FROM prefs");
     if (!ok) {
+        failure = sqlite3_errcode(db);
         sqlite3_close_v2(db);
         return nullptr;
     }
     return db;
+}
+
+// Only a file that is not a store at all goes aside; a busy or locked one is someone's live data.
+bool IsUnreadable(int failure) {
+    int primary = failure & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// Keeps an unreadable store for a human to look at; false when it could not be moved.
+bool MoveAside(const std::filesystem::path& file) {
+    auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
+    std::filesystem::path aside = file;
+    aside += ".unreadable-" + std::to_string(stamp);
+    std::error_code ec;
+    std::filesystem::rename(file, aside, ec);
+    if (ec) {
+        Log::Error("preference store: cannot move " + file.string() + " aside: " + ec.message());
+        return false;
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::filesystem::path side = file;
+        side += suffix;
+        std::filesystem::path sideAside = aside;
+        sideAside += suffix;
+        std::error_code missing;  // side files are often absent
+        std::filesystem::rename(side, sideAside, missing);
+    }
+    Log::Error("preference store: " + file.string() + " was unreadable; kept it as " + aside.string());
+    return true;
 }
 
 }  // namespace
@@ -224,22 +278,10 @@ sqlite3* OpenDatabase(const std::filesystem::path& file) {
 std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path& file) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
-    if (sqlite3* db = OpenDatabase(file)) return std::make_unique<SqlitePreferenceStore>(db);
-
-    // Not a readable store: keep the old file for a human to look at and start anew.
-    auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
-    std::filesystem::path aside = file;
-    aside += ".unreadable-" + std::to_string(stamp);
-    std::filesystem::rename(file, aside, ec);
-    for (const char* suffix : {"-wal", "-shm"}) {
-        std::filesystem::path side = file;
-        side += suffix;
-        std::filesystem::path sideAside = aside;
-        sideAside += suffix;
-        std::filesystem::rename(side, sideAside, ec);
-    }
-    if (!ec) Log::Error("preference store: " + file.string() + " was unreadable; kept it as " + aside.string());
-    if (sqlite3* db = OpenDatabase(file)) return std::make_unique<SqlitePreferenceStore>(db);
+    int failure = SQLITE_OK;
+    if (sqlite3* db = OpenDatabase(file, failure)) return std::make_unique<SqlitePreferenceStore>(db);
+    if (IsUnreadable(failure) && MoveAside(file))
+        if (sqlite3* db = OpenDatabase(file, failure)) return std::make_unique<SqlitePreferenceStore>(db);
     Log::Error("preference store: cannot use " + file.string() + "; values are kept in memory for this run");
     return std::make_unique<MemoryPreferenceStore>();
 }

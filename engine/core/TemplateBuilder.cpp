@@ -10,7 +10,8 @@ constexpr int MaxObjects = 20000;
 
 std::unique_ptr<SceneObject> TemplateBuilder::Build(const Json& root) {
     auto tree = BuildObject(root, "", 0);
-    if (tree && !ctx_.HasErrors()) ctx_.RunFixups(*tree);
+    // References resolve even in a faulty tree, so one check reports every error, not only the first kind.
+    if (tree) ctx_.RunFixups(*tree);
     if (ctx_.HasErrors()) return nullptr;
     return tree;
 }
@@ -26,6 +27,7 @@ std::unique_ptr<SceneObject> TemplateBuilder::BuildObject(const Json& j, const s
     }
     std::string name = "Object";
     if (j.contains("name")) FieldCodec<std::string>::Read(j["name"], name, ctx_, path + "/name");
+    if (name.find('/') != std::string::npos) ctx_.Error(path + "/name", "a name cannot contain '/': paths use it");
     auto object = engine_.GetScene().CreateDetached(name);
     Transform& t = object->GetTransform();
     for (auto& [key, value] : j.items()) {

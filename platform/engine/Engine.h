@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/PreferenceStore.h"
@@ -69,6 +70,7 @@ public:
     PreferenceStore& Prefs() { return *prefs_; }
     Random& Rng() { return random_; }
     MainThreadQueue& MainThread() { return mainThread_; }
+    InputQueue& Input() { return input_; }
     const EngineOptions& Options() const { return options_; }
 
     int ScreenWidth() const { return screenWidth_; }
@@ -126,6 +128,7 @@ private:
     TypeRegistry types_;
     Random random_;
     MainThreadQueue mainThread_;
+    InputQueue input_;
     std::unique_ptr<PreferenceStore> prefs_;
     std::unique_ptr<Resources> resources_;
     std::vector<SystemEntry> systems_;

@@ -1,7 +1,11 @@
 #pragma once
+#include <exception>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <vector>
+
+#include "platform/engine/Log.h"
 
 namespace Brindlo::Engine {
 
@@ -19,7 +23,7 @@ public:
             std::lock_guard lock(mutex_);
             running_.swap(pending_);
         }
-        for (auto& work : running_) work();
+        for (auto& work : running_) Run(work);
         running_.clear();
     }
     std::size_t PendingCount() const {
@@ -28,6 +32,17 @@ public:
     }
 
 private:
+    // A failing callback is logged like a failing hook; the rest of the queue and the frame go on.
+    static void Run(const std::function<void()>& work) {
+        try {
+            work();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("main-thread work failed: ") + e.what());
+        } catch (...) {
+            Log::Error("main-thread work failed: unknown exception");
+        }
+    }
+
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> pending_;
     std::vector<std::function<void()>> running_;

@@ -269,4 +269,52 @@ TypeBuilder<C>& TypeBuilder<C>::Inherits() {
     return *this;
 }
 
+// Plain records inside component fields (an entry of a list, say) describe
+// their members the same way:
+//   static void Describe(RecordFields<ChooseItem>& f) { f.Field("clipControl", &ChooseItem::clipControl); }
+template <class S>
+class RecordFields {
+public:
+    struct Entry {
+        std::string name;
+        std::function<void(S&, const Json&, LoadContext&, const std::string&)> read;
+    };
+    template <class T>
+    RecordFields& Field(std::string name, T S::*member) {
+        entries.push_back({std::move(name), [member](S& s, const Json& j, LoadContext& ctx, const std::string& p) {
+                               FieldCodec<T>::Read(j, s.*member, ctx, p);
+                           }});
+        return *this;
+    }
+    std::vector<Entry> entries;
+};
+
+template <class S>
+concept DescribedRecord = requires(RecordFields<S>& f) { S::Describe(f); };
+
+template <DescribedRecord S>
+struct FieldCodec<S> {
+    static constexpr std::string_view kind = "record";
+    static void Read(const Json& j, S& out, LoadContext& ctx, const std::string& path) {
+        static const RecordFields<S> fields = [] {
+            RecordFields<S> f;
+            S::Describe(f);
+            return f;
+        }();
+        if (!j.is_object()) {
+            ctx.Error(path, "expected an object");
+            return;
+        }
+        for (auto& [key, value] : j.items()) {
+            const typename RecordFields<S>::Entry* entry = nullptr;
+            for (auto& e : fields.entries)
+                if (e.name == key) entry = &e;
+            if (entry)
+                entry->read(out, value, ctx, path + "/" + key);
+            else
+                ctx.Error(path + "/" + key, "unknown member");
+        }
+    }
+};
+
 }  // namespace Brindlo::Engine

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/Math.h"
+
 namespace Brindlo::Engine {
 
 class Engine;
@@ -50,6 +52,10 @@ public:
     static std::shared_ptr<const ObjectTemplate> Parse(std::string_view name, std::string_view text,
                                                        std::string* error = nullptr);
 
+    // Pixel size of a PNG (from its header) or SVG (width/height or viewBox)
+    // without decoding it, so headless layout matches the window. Cached.
+    std::optional<Vec2> ImageSize(std::string_view resourcePath);
+
     // Checks a template by building it off-scene; returns every error found.
     std::vector<std::string> Check(const ObjectTemplate& objectTemplate) const;
 
@@ -57,6 +63,7 @@ private:
     std::filesystem::path root_;
     Engine* engine_;
     std::unordered_map<std::string, std::shared_ptr<const ObjectTemplate>> cache_;
+    std::unordered_map<std::string, std::optional<Vec2>> imageSizes_;
 };
 
 }  // namespace Brindlo::Engine

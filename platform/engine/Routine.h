@@ -6,6 +6,11 @@
 //
 // A routine belongs to the component that started it: it ends when that
 // component's scene object is deactivated or destroyed, or when stopped.
+//
+// Write routines as member functions (or free functions taking their arguments
+// by value): the frame keeps `this` and copies of the arguments. A lambda
+// coroutine keeps only a pointer to its lambda, so one with captures reads freed
+// memory as soon as the lambda object is gone, usually right after StartRoutine.
 #include <coroutine>
 #include <cstdint>
 #include <exception>

@@ -85,6 +85,7 @@ private:
         std::string name;
         std::function<void()> call;
         double due;
+        double span;   // length of the wait now running, for the rounding tolerance
         float period;  // < 0: once
         std::uint64_t notBeforeFrame;
         bool cancelled = false;

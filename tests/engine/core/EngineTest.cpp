@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <thread>
+
+#include "CoreTestSupport.h"
+
+namespace Brindlo::Engine {
+namespace {
+using ::testing::ElementsAre;
+using Testing::Journal;
+using Testing::TempDir;
+
+EngineOptions OnDisk(const std::filesystem::path& dataDir) {
+    EngineOptions options = Testing::HeadlessOptions();
+    options.dataDir = dataDir;
+    return options;
+}
+
+TEST(EngineTest, DeviceIdIsStableAcrossEnginesOnTheSameDataFolder) {
+    TempDir dir;
+    std::string first;
+    {
+        Engine engine(OnDisk(dir.Path()));
+        first = engine.DeviceId();
+        EXPECT_EQ(engine.DeviceId(), first);
+        EXPECT_FALSE(engine.Prefs().HasKey("device_id")) << "kept apart from the game's keys";
+    }
+    EXPECT_THAT(first, ::testing::MatchesRegex("[0-9a-f]{32}"));
+    {
+        Engine engine(OnDisk(dir.Path()));
+        EXPECT_EQ(engine.DeviceId(), first);
+    }
+    TempDir otherInstall;
+    Engine other(OnDisk(otherInstall.Path()));
+    EXPECT_NE(other.DeviceId(), first);
+}
+
+TEST(EngineTest, OfflineMeansNotReachable) {
+    EngineOptions offline = Testing::HeadlessOptions();
+    offline.offline = true;
+    EXPECT_EQ(Engine(offline).Reachability(), NetworkReachability::NotReachable);
+    EXPECT_NE(Engine(Testing::HeadlessOptions()).Reachability(), NetworkReachability::NotReachable);
+}
+
+TEST(EngineTest, WorkPostedFromAnotherThreadRunsAtTheNextFramesInputStep) {
+    Journal journal;
+    Engine engine(Testing::HeadlessOptions());
+    engine.AddSystem<Testing::MarkerSystem>(FramePhase::Input, journal, "input");
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::thread::id ranOn;
+
+    std::thread service([&] {
+        engine.MainThread().Post([&] {
+            ranOn = std::this_thread::get_id();
+            journal.push_back("callback");
+            engine.MainThread().Post([&] { journal.push_back("posted while draining"); });
+        });
+    });
+    service.join();
+    EXPECT_TRUE(journal.empty()) << "nothing runs before the frame";
+    EXPECT_EQ(engine.MainThread().PendingCount(), 1u);
+
+    engine.Frame(Testing::FrameDelta);
+    EXPECT_EQ(ranOn, mainThread);
+    EXPECT_THAT(journal, ElementsAre("callback", "input"));
+    engine.Frame(Testing::FrameDelta);
+    EXPECT_THAT(journal, ElementsAre("callback", "input", "posted while draining", "input"));
+}
+
+TEST(EngineTest, AFailingPostedCallbackIsLoggedAndRunsOnce) {
+    Engine engine(Testing::HeadlessOptions());
+    LogCapture log;
+    int before = 0, failed = 0, after = 0;
+    engine.MainThread().Post([&before] { ++before; });
+    engine.MainThread().Post([&failed] {
+        ++failed;
+        throw std::runtime_error("service callback broke");
+    });
+    engine.MainThread().Post([&after] { ++after; });
+    ASSERT_NO_THROW(engine.Frame(Testing::FrameDelta));
+    ASSERT_NO_THROW(engine.Frame(Testing::FrameDelta));
+    EXPECT_EQ(before, 1);
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(after, 1);
+    EXPECT_TRUE(log.Contains("service callback broke")) << log.Text();
+    EXPECT_EQ(engine.Time().frameCount, 2u);
+}
+
+TEST(EngineTest, ManyThreadsPostingLoseNothing) {
+    Engine engine(Testing::HeadlessOptions());
+    int ran = 0;
+    std::vector<std::thread> services;
+    for (int t = 0; t < 4; ++t)
+        services.emplace_back([&] {
+            for (int i = 0; i < 250; ++i) engine.MainThread().Post([&ran] { ++ran; });
+        });
+    for (auto& s : services) s.join();
+    engine.Frame(Testing::FrameDelta);
+    EXPECT_EQ(ran, 1000);
+}
+
+TEST(EngineTest, InstanceIsTheEngineThatIsRunning) {
+    Engine outer(Testing::HeadlessOptions());
+    EXPECT_EQ(&Engine::Instance(), &outer);
+    {
+        Engine inner(Testing::HeadlessOptions());
+        EXPECT_EQ(Engine::TryInstance(), &inner);
+    }
+    EXPECT_EQ(Engine::TryInstance(), &outer);
+}
+
+TEST(EngineTest, OpeningAUrlNeedsAFrontEnd) {
+    Engine engine(Testing::HeadlessOptions());
+    LogCapture log;
+    EXPECT_FALSE(engine.OpenUrl("https://example.org/kestrun"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    std::string opened;
+    engine.SetUrlOpener([&opened](const std::string& url) { return opened = url, true; });
+    EXPECT_TRUE(engine.OpenUrl("https://example.org/kestrun"));
+    EXPECT_EQ(opened, "https://example.org/kestrun");
+}
+
+TEST(EngineTest, SameSeedSameRun) {
+    auto run = [] {
+        Engine engine(Testing::HeadlessOptions());
+        std::vector<std::uint64_t> draws;
+        for (int i = 0; i < 4; ++i) draws.push_back(engine.Rng().Next());
+        return draws;
+    };
+    EXPECT_EQ(run(), run());
+}
+
+}  // namespace
+}  // namespace Brindlo::Engine
