@@ -1,16 +1,43 @@
 #include "Scripts/GameTypes.h"
 
+#include "Scripts/Framework/SoundController.h"
 #include "Scripts/GameConfig/GameConfigManager.h"
+#include "Scripts/GameControl/ClipController.h"
+#include "Scripts/GameControl/GamePlayController.h"
+#include "Scripts/GameControl/LevelController.h"
+#include "Scripts/GameControl/StageController.h"
+#include "Scripts/GameControl/StoryStageController.h"
 #include "Scripts/GameManager.h"
+#include "Scripts/Level/LevelManager.h"
 #include "Scripts/Review/ReviewClient.h"
+#include "Scripts/UI/Menu.h"
+#include "Scripts/UI/Popup/ChooseStagePopup.h"
+#include "Scripts/UI/Popup/ComingSoonPopup.h"
+#include "Scripts/UI/Popup/FailPopup.h"
+#include "Scripts/UI/Popup/WinPopup.h"
 #include "platform/engine.h"
+#include "platform/engine/Audio.h"
 
 namespace Brindlo::Kestrun {
 
 void RegisterGameTypes(Engine::TypeRegistry& types) {
+    Engine::RegisterAudioTypes(types);
+    types.Register<SoundController>("SoundController");
     types.Register<GameConfigManager>("GameConfigManager");
     types.Register<GameManager>("GameManager");
     types.Register<ReviewClient>("ReviewClient");
+    types.Register<LevelManager>("LevelManager");
+    types.Register<GamePlayController>("GamePlayController");
+    types.Register<LevelController>("LevelController");
+    types.Register<StageController>("StageController");
+    types.Register<StoryStageController>("StoryStageController");
+    types.Register<ClipController>("ClipController");
+    types.Register<Menu>("Menu");
+    types.Register<Popup>("Popup");
+    types.Register<ChooseStagePopup>("ChooseStagePopup");
+    types.Register<FailPopup>("FailPopup");
+    types.Register<WinPopup>("WinPopup");
+    types.Register<ComingSoonPopup>("ComingSoonPopup");
 }
 
 }  // namespace Brindlo::Kestrun

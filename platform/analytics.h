@@ -5,11 +5,15 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace Brindlo::Platform {
 
-using AnalyticsValue = std::variant<std::int64_t, double, std::string>;
+using AnalyticsValue = std::variant<double, std::string>;
+// Parameters in the order they were given.
+using AnalyticsParameters = std::vector<std::pair<std::string, AnalyticsValue>>;
 
 class IAnalytics {
 public:
@@ -18,7 +22,8 @@ public:
     virtual void CheckDependencies(std::function<void(bool available)> done) = 0;
     virtual void SetUserId(const std::string& id) = 0;
     virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
-    virtual void LogEvent(const std::string& name, const std::map<std::string, AnalyticsValue>& parameters) = 0;
+    virtual void SetCollectionEnabled(bool enabled) = 0;
+    virtual void LogEvent(const std::string& name, const AnalyticsParameters& parameters) = 0;
 };
 
 struct RemoteValue {

@@ -16,8 +16,9 @@ public:
     virtual void Initialize(const std::string& devKey, const std::string& appId) = 0;
     virtual void Start() = 0;
     virtual void LogEvent(const std::string& name, const Parameters& parameters) = 0;
-    virtual void LogAdRevenue(const std::string& network, const std::string& currency, double revenue,
-                              const Parameters& parameters) = 0;
+    // The ad-revenue connector; `mediation` names the kind of mediation that served it.
+    virtual void LogAdRevenue(const std::string& monetizationNetwork, const std::string& mediation, double revenue,
+                              const std::string& currency, const Parameters& parameters) = 0;
 };
 
 }  // namespace Brindlo::Platform

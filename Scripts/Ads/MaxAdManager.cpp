@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Scripts/Analytics/GameAnalytics.h"
 #include "Scripts/Events/GameEvents.h"
 #include "Scripts/Events/Signals.h"
 #include "Scripts/GameConfig/GameConfigManager.h"
@@ -39,6 +40,7 @@ public:
         if (f == AdFormat::Interstitial) manager_.OnInterstitialHidden();
         else if (f == AdFormat::Rewarded) manager_.OnRewardedHidden();
     }
+    void OnAdRevenuePaid(AdFormat f, const std::string&, const AdInfo& info) override { manager_.OnRevenuePaid(f, info); }
     void OnRewardReceived(const std::string&, const Platform::AdReward& r, const AdInfo&) override {
         manager_.OnRewardReceived(r);
     }
@@ -129,6 +131,7 @@ bool MaxAdManager::ShowInterstitialAd() {
 }
 
 void MaxAdManager::OnInterstitialLoaded() {
+    Analytics::GameAnalytics::SendIntersMaxLoadedToAttribution();
     intersRetryAttempt = 0;
     if (auto* game = Kestrun::GameManager::instance.Get()) game->SetNetStatus(Kestrun::NetworkStatus::Good);
 }
@@ -171,7 +174,20 @@ bool MaxAdManager::ShowAdsToContinue() {
     return true;
 }
 
-void MaxAdManager::OnRewardedLoaded() { rewardedRetryAttempt = 0; }
+void MaxAdManager::OnRewardedLoaded() {
+    Analytics::GameAnalytics::SendRewardedMaxLoadedToAttribution();
+    rewardedRetryAttempt = 0;
+}
+
+void MaxAdManager::OnRevenuePaid(AdFormat format, const AdInfo& info) {
+    Analytics::GameAnalytics::LogAdImpressionEvent(info);
+    switch (format) {
+        case AdFormat::Interstitial: Analytics::GameAnalytics::SendIntersAdDisplayedToAttribution(); break;
+        case AdFormat::Rewarded: Analytics::GameAnalytics::SendRewardedAdDisplayedToAttribution(); break;
+        case AdFormat::Banner: Analytics::GameAnalytics::SendBannerDisplayedToAttribution(); break;
+        case AdFormat::AppOpen: break;
+    }
+}
 
 void MaxAdManager::OnRewardedLoadFailed() { ScheduleRetry(&MaxAdManager::LoadRewardedVideoAd, ++rewardedRetryAttempt); }
 

@@ -62,6 +62,7 @@ private:
     void OnRewardedDisplayFailed();
     void OnRewardedHidden();
     void OnRewardReceived(const Platform::AdReward& reward);
+    void OnRevenuePaid(Platform::AdFormat format, const Platform::AdInfo& info);
     void OnBannerLoaded();
     void OnBannerLoadFailed();
     void ScheduleRetry(void (MaxAdManager::*load)(), int attempt);

@@ -17,7 +17,10 @@ void AnalyticsGateway::InitializeAnalytics(bool) {
 
 void AnalyticsGateway::InitAnalyticsParams() {
     Engine::Engine& engine = Engine::Engine::Instance();
-    if (auto* analytics = engine.Service<Platform::IAnalytics>()) analytics->SetUserId(engine.DeviceId());
+    if (auto* analytics = engine.Service<Platform::IAnalytics>()) {
+        analytics->SetCollectionEnabled(true);
+        analytics->SetUserId(engine.DeviceId());
+    }
 }
 
 }  // namespace Brindlo::Analytics

@@ -71,7 +71,7 @@ public:
     void Initialize(const std::string&, const std::string&) override {}
     void Start() override {}
     void LogEvent(const std::string&, const Parameters&) override {}
-    void LogAdRevenue(const std::string&, const std::string&, double, const Parameters&) override {}
+    void LogAdRevenue(const std::string&, const std::string&, double, const std::string&, const Parameters&) override {}
 };
 
 class NullAnalytics final : public IAnalytics {
@@ -82,7 +82,8 @@ public:
     }
     void SetUserId(const std::string&) override {}
     void SetUserProperty(const std::string&, const std::string&) override {}
-    void LogEvent(const std::string&, const std::map<std::string, AnalyticsValue>&) override {}
+    void SetCollectionEnabled(bool) override {}
+    void LogEvent(const std::string&, const AnalyticsParameters&) override {}
 
 private:
     Engine::MainThreadQueue& mainThread_;

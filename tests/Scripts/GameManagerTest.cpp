@@ -54,7 +54,7 @@ public:
     }
     void Start() override { log_.calls.push_back("attribution.start"); }
     void LogEvent(const std::string&, const Parameters&) override {}
-    void LogAdRevenue(const std::string&, const std::string&, double, const Parameters&) override {}
+    void LogAdRevenue(const std::string&, const std::string&, double, const std::string&, const Parameters&) override {}
 
 private:
     ServiceLog& log_;
@@ -68,8 +68,9 @@ public:
         done(true);
     }
     void SetUserId(const std::string&) override { log_.calls.push_back("analytics.user"); }
+    void SetCollectionEnabled(bool) override {}
     void SetUserProperty(const std::string&, const std::string&) override {}
-    void LogEvent(const std::string&, const std::map<std::string, Platform::AnalyticsValue>&) override {}
+    void LogEvent(const std::string&, const Platform::AnalyticsParameters&) override {}
 
 private:
     ServiceLog& log_;

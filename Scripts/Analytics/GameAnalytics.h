@@ -1,0 +1,49 @@
+#pragma once
+// The one catalogue of reports: every event name, parameter name and the level
+// numbering are decided here.
+#include <cstdint>
+#include <string>
+
+#include "platform/ad_mediation.h"
+#include "platform/analytics.h"
+
+namespace Brindlo::Analytics {
+
+class GameAnalytics {
+public:
+    static void LogAdImpressionEvent(const Platform::AdInfo& info);
+    static void LogAdImpressionEvent(const Platform::AnalyticsParameters& parameters);
+    static Platform::AnalyticsParameters GenerateParameters(const Platform::AdInfo& info);
+    static void SendRevenueToAttribution(const Platform::AdInfo& info);
+    static void SendAoaRevenueToAttribution(std::int64_t valueMicros, const std::string& currency);
+    static void SendLevelCompletionToAttribution(int levelId);
+    static void LogOptionChoosingToAttribution(int stageIndex, bool isSuccess);
+    static void SendIntersAdEligibleToAttribution();
+    static void SendIntersEventWithGoodNetStatusToAttribution();
+    static void SendIntersMaxApiCalledToAttribution();
+    static void SendIntersMaxLoadedToAttribution();
+    static void SendIntersAdDisplayedToAttribution();
+    static void SendRewardedCalledToAttribution();
+    static void SendRewardedMaxLoadedToAttribution();
+    static void SendRewardedAdDisplayedToAttribution();
+    static void SendBannerDisplayedToAttribution();
+    static void LogClickOnCrossGameAds(const std::string& appId);
+
+    // Not called by any flow; kept so the catalogue is whole.
+    static void SetUPLastStage(int stageIndex);
+    static void LogNextStage(int levelId, int stageId);
+    static void LogCompleteLevel(int levelId);
+    static void LogStageCompletion(int stageIndex);
+    static int GetActualLevelId(int levelId) { return levelId + 1; }
+    static void SendStageCompletionToAttribution(int stageIndex);
+    static void SendFailPopupShowToAttribution();
+
+    static constexpr const char* MediationPlatformName = "kestrun_mediation";
+    static constexpr const char* AppOpenNetworkName = "kestrun_app_open";
+
+private:
+    static void SendWithLevelId(const char* event);
+    static void Gated(const std::string& event, const Platform::AnalyticsParameters& parameters);
+};
+
+}  // namespace Brindlo::Analytics

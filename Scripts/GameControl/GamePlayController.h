@@ -1,0 +1,82 @@
+#pragma once
+// Drives the level being played: puts it into the scene, starts it, moves from
+// stage to stage with the interstitial rules, and reacts to wins and losses.
+#include <array>
+#include <memory>
+
+#include "Scripts/Events/GameEvents.h"
+#include "Scripts/UI/Popup/Navigation.h"
+#include "platform/engine.h"
+
+namespace Brindlo::Kestrun {
+
+class LevelController;
+struct Level;
+
+enum class GameStatus { Playing = 0, Win = 1, Lose = 2, StageWaiting = 3, CheckInternet = 4 };
+
+class GamePlayController : public Engine::Component {
+public:
+    static Engine::Ref<GamePlayController> instance;
+    static constexpr int FreeStageNum = 1;
+    static constexpr float IntervalTimeCheckConnection = 4.0f;
+
+    Engine::Ref<Engine::SceneObject> transParentLevel;
+    Engine::Ref<LevelController> currentLevel;
+    FullscreenAdsHiddenEvent* adsHiddenEvent = nullptr;
+    GameStatus gameStatus = GameStatus::Playing;
+    int stageId = 0;
+    bool hasPlayedStoryIntro = false;
+    int freeStageCounter = 0;
+    float timeCounter = 0;
+    int nextStageId = 0;
+    bool isSaveHim = false;
+
+    bool SelectLevel(int levelId);
+    void StartLevelWithTemplate(const Engine::ObjectTemplate& levelTemplate, int levelId);
+    void StartLevelCreativeClick(int) {}
+    void DoStartLevel();
+    void RemoveLevel();
+    void StartPlayCurrentLevel();
+    void StartPlayStoryAction();
+    void SetWatchedIntroEp();
+    bool HasWatchedIntroEp() const;
+    bool HasPlayedStoryIntro() const { return hasPlayedStoryIntro; }
+    void SetHasPlayedStoryIntro(bool value) { hasPlayedStoryIntro = value; }
+    void SetNextStageId(int nextId) { nextStageId = nextId; }
+    void HandleFinishStage(int nextStage);
+    bool ShouldCheckInternet();
+    void ActivateCheckInternetMode(bool valueSaveHim);
+    void ContinueProcessStageWon(bool valueSaveHim);
+    void OnWin(bool saveHim);
+    void OnLose(bool saveHim);
+    void OnLoadCurrentStage();
+    void OnFullscreenAdsHidden();
+    void UpdateLevelData(const Level& level);
+    bool IsIntersAdsEligible(Navigation navigation);
+    bool ShouldShowIntersAds(Navigation navigation) const;
+    bool IsLocalIntersAdsEligible() const;
+    void ShowInterstitialAd();
+    void RestartCurrentLevel();
+    void ReloadCurrentLevel();
+
+    static void Describe(Engine::TypeBuilder<GamePlayController>& t);
+
+protected:
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnFixedUpdate() override;
+    void OnDestroy() override;
+
+private:
+    bool TimeRulesAllowInterstitial() const;
+};
+
+}  // namespace Brindlo::Kestrun
+
+template <>
+struct Brindlo::Engine::EnumTraits<Brindlo::Kestrun::GameStatus> {
+    static constexpr std::array<EnumEntry, 5> entries{
+        {{"Playing", 0}, {"Win", 1}, {"Lose", 2}, {"StageWaiting", 3}, {"CheckInternet", 4}}};
+};

@@ -1,0 +1,586 @@
+#pragma once
+// The lanes: one per kind of target. TimedLane holds the timing (delay, loops,
+// ease) shared by every tween kind and steps a whole lane in one loop; the
+// payload decides what a value at eased progress k means for its target.
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include "engine/tween/Store.h"
+#include "platform/engine/Log.h"
+
+namespace Brindlo::Engine::TweenDetail {
+
+inline void ReportUserFailure(const char* what) { Log::Error(std::string("tween ") + what); }
+
+// ---- how a value lane reads and writes its target -----------------------------------
+
+template <class V>
+struct FieldAccess {
+    using Value = V;
+    using Target = V*;
+    static constexpr bool kUserCode = false;
+    static V Read(V* field) { return *field; }
+    static void Write(V* field, const V& value) { *field = value; }
+};
+
+// A 2D position: x and y of a transform, z left alone.
+struct PositionXYAccess {
+    using Value = Vec2;
+    using Target = Vec3*;
+    static constexpr bool kUserCode = false;
+    static Vec2 Read(Vec3* position) { return position->XY(); }
+    static void Write(Vec3* position, Vec2 value) {
+        position->x = value.x;
+        position->y = value.y;
+    }
+};
+
+template <class V>
+struct SetterAccess {
+    using Value = V;
+    struct Target {
+        std::function<V()> get;
+        std::function<void(V)> set;
+    };
+    static constexpr bool kUserCode = true;  // get and set are game code: anything may happen in them
+    static V Read(const Target& target) {
+        if (!target.get) return V{};
+        try {
+            return target.get();
+        } catch (const std::exception& e) {
+            ReportUserFailure((std::string("getter failed: ") + e.what()).c_str());
+        } catch (...) {
+            ReportUserFailure("getter failed");
+        }
+        return V{};
+    }
+    static void Write(const Target& target, const V& value) {
+        if (!target.set) return;
+        try {
+            target.set(value);
+        } catch (const std::exception& e) {
+            ReportUserFailure((std::string("setter failed: ") + e.what()).c_str());
+        } catch (...) {
+            ReportUserFailure("setter failed");
+        }
+    }
+};
+
+// ---- payloads ------------------------------------------------------------------------
+//
+// A payload is the target-specific columns of a bucket. Each has a View of raw
+// column pointers for the step's inner loop and a static Write through it.
+
+template <class Access>
+struct ValuePayload {
+    using Value = typename Access::Value;
+    using Target = typename Access::Target;
+    static constexpr bool kUserCode = Access::kUserCode;
+    static constexpr bool kSpecialised = !Access::kUserCode;  // one inner loop per ease
+
+    std::vector<Target> target;
+    std::vector<Value> from;
+    std::vector<Value> to;  // the offset until start, for a relative tween
+
+    struct View {
+        const Target* target;
+        const Value* from;
+        const Value* to;
+    };
+    View MakePayloadView() const { return {target.data(), from.data(), to.data()}; }
+    static void Write(const View& v, std::uint32_t i, float, float k) {
+        Access::Write(v.target[i], Lerp(v.from[i], v.to[i], k));
+    }
+
+    void PushPayload(Target t, Value end) {
+        target.push_back(std::move(t));
+        from.push_back(Value{});
+        to.push_back(end);
+    }
+    void CopyPayload(const ValuePayload& other, std::uint32_t i) {
+        target.push_back(other.target[i]);
+        from.push_back(other.from[i]);
+        to.push_back(other.to[i]);
+    }
+    void TakeLastPayload(std::uint32_t i) {
+        const std::size_t last = target.size() - 1;
+        if (i != last) {
+            target[i] = std::move(target[last]);
+            from[i] = from[last];
+            to[i] = to[last];
+        }
+        target.pop_back();
+        from.pop_back();
+        to.pop_back();
+    }
+    void Begin(Store&, std::uint32_t i, std::uint16_t bits, float) {
+        if (!(bits & kFromSet)) from[i] = Access::Read(target[i]);
+        if (bits & kRelative) to[i] = Add(from[i], to[i]);
+    }
+    void WriteEnd(std::uint32_t i, bool atStart) { Access::Write(target[i], atStart ? from[i] : to[i]); }
+    void Shift(std::uint32_t i, int loops) {
+        Value offset = Times(Sub(to[i], from[i]), static_cast<float>(loops));
+        from[i] = Add(from[i], offset);
+        to[i] = Add(to[i], offset);
+    }
+    float Distance(std::uint32_t i) const { return Magnitude(Sub(to[i], from[i])); }
+    bool SetFromValue(std::uint32_t i, const FromValue& value) {
+        const Value* v = std::get_if<Value>(&value);
+        if (!v) return false;
+        from[i] = *v;
+        Access::Write(target[i], *v);
+        return true;
+    }
+};
+
+struct JumpPayload {
+    static constexpr bool kUserCode = false;
+    static constexpr bool kSpecialised = false;
+    std::vector<Vec3*> target;
+    std::vector<Vec3> from;
+    std::vector<Vec3> to;
+    std::vector<float> power;
+    std::vector<int> count;
+
+    struct View {
+        JumpPayload* self;
+    };
+    View MakePayloadView() const { return {const_cast<JumpPayload*>(this)}; }
+    // The ease shapes the travel; the arcs follow plain time so each stays a
+    // parabola and the last one lands on the end.
+    static void Write(const View& v, std::uint32_t i, float t, float k) {
+        JumpPayload& p = *v.self;
+        Vec3 at = Lerp(p.from[i], p.to[i], k);
+        float c = static_cast<float>(p.count[i]) * t;
+        float f = c - std::floor(c);
+        at.y += p.power[i] * 4 * f * (1 - f);
+        *p.target[i] = at;
+    }
+
+    void PushPayload(Vec3* t, Vec3 end, float height, int jumps) {
+        target.push_back(t);
+        from.push_back({});
+        to.push_back(end);
+        power.push_back(height);
+        count.push_back(jumps < 0 ? 0 : jumps);
+    }
+    void CopyPayload(const JumpPayload& other, std::uint32_t i) {
+        target.push_back(other.target[i]);
+        from.push_back(other.from[i]);
+        to.push_back(other.to[i]);
+        power.push_back(other.power[i]);
+        count.push_back(other.count[i]);
+    }
+    void TakeLastPayload(std::uint32_t i) {
+        const std::size_t last = target.size() - 1;
+        if (i != last) {
+            target[i] = target[last];
+            from[i] = from[last];
+            to[i] = to[last];
+            power[i] = power[last];
+            count[i] = count[last];
+        }
+        target.pop_back();
+        from.pop_back();
+        to.pop_back();
+        power.pop_back();
+        count.pop_back();
+    }
+    void Begin(Store&, std::uint32_t i, std::uint16_t bits, float) {
+        from[i] = *target[i];
+        if (bits & kRelative) to[i] = from[i] + to[i];
+    }
+    void WriteEnd(std::uint32_t i, bool atStart) { *target[i] = atStart ? from[i] : to[i]; }
+    void Shift(std::uint32_t i, int loops) {
+        Vec3 offset = (to[i] - from[i]) * static_cast<float>(loops);
+        from[i] += offset;
+        to[i] += offset;
+    }
+    float Distance(std::uint32_t i) const { return Magnitude(to[i] - from[i]); }
+    bool SetFromValue(std::uint32_t, const FromValue&) { return false; }
+};
+
+struct ShakePayload {
+    static constexpr bool kUserCode = false;
+    static constexpr bool kSpecialised = false;
+    std::vector<Vec3*> target;
+    std::vector<Vec3> origin;
+    std::vector<Vec3> strength;
+    std::vector<int> vibrato;
+    std::vector<float> randomness;
+    std::vector<std::uint8_t> fadeOut;
+    std::vector<std::vector<Vec3>> points;  // offsets, first and last zero; made at start
+
+    struct View {
+        ShakePayload* self;
+    };
+    View MakePayloadView() const { return {const_cast<ShakePayload*>(this)}; }
+    static void Write(const View& v, std::uint32_t i, float, float k) {
+        ShakePayload& p = *v.self;
+        const std::vector<Vec3>& at = p.points[i];
+        const int segments = static_cast<int>(at.size()) - 1;
+        float u = Clamp01(k) * static_cast<float>(segments);
+        int s = std::min(static_cast<int>(u), segments - 1);
+        *p.target[i] = p.origin[i] + Lerp(at[s], at[s + 1], u - static_cast<float>(s));
+    }
+
+    void PushPayload(Vec3* t, Vec3 amount, int perSecond, float degrees, bool fade) {
+        target.push_back(t);
+        origin.push_back({});
+        strength.push_back(amount);
+        vibrato.push_back(perSecond < 1 ? 1 : perSecond);
+        randomness.push_back(std::clamp(degrees, 0.0f, 180.0f));
+        fadeOut.push_back(fade ? 1 : 0);
+        points.emplace_back();
+    }
+    void CopyPayload(const ShakePayload& other, std::uint32_t i) {
+        target.push_back(other.target[i]);
+        origin.push_back(other.origin[i]);
+        strength.push_back(other.strength[i]);
+        vibrato.push_back(other.vibrato[i]);
+        randomness.push_back(other.randomness[i]);
+        fadeOut.push_back(other.fadeOut[i]);
+        points.push_back(other.points[i]);
+    }
+    void TakeLastPayload(std::uint32_t i) {
+        const std::size_t last = target.size() - 1;
+        if (i != last) {
+            target[i] = target[last];
+            origin[i] = origin[last];
+            strength[i] = strength[last];
+            vibrato[i] = vibrato[last];
+            randomness[i] = randomness[last];
+            fadeOut[i] = fadeOut[last];
+            points[i] = std::move(points[last]);
+        }
+        target.pop_back();
+        origin.pop_back();
+        strength.pop_back();
+        vibrato.pop_back();
+        randomness.pop_back();
+        fadeOut.pop_back();
+        points.pop_back();
+    }
+    void Begin(Store& store, std::uint32_t i, std::uint16_t, float seconds);
+    void WriteEnd(std::uint32_t i, bool) { *target[i] = origin[i]; }
+    void Shift(std::uint32_t, int) {}
+    float Distance(std::uint32_t) const { return 0; }
+    bool SetFromValue(std::uint32_t, const FromValue&) { return false; }
+};
+
+// Ease of a tween off the inner loop (loop ends, seeks): a call, not inlined.
+float EaseOffLoop(Ease ease, const EaseParams& params, float t);
+
+// ---- the timed lane ------------------------------------------------------------------
+
+template <class P>
+class TimedLane final : public LaneBase {
+public:
+    struct Bucket : Rows, P {};
+
+    explicit TimedLane(LaneId id) : LaneBase(id) {}
+
+    template <class... A>
+    Row Push(std::uint32_t slotIndex, Ref<Object> ownerRef, float seconds, std::uint16_t bits, A&&... payload) {
+        constexpr auto b = static_cast<std::uint8_t>(Ease::OutQuad);  // the default ease
+        Bucket& rows = buckets_[b];
+        const std::uint32_t i = rows.PushRow(slotIndex, std::move(ownerRef), seconds, bits);
+        rows.PushPayload(std::forward<A>(payload)...);
+        return {b, i};
+    }
+
+    Rows& RowsOf(std::uint8_t bucket) override { return buckets_[bucket]; }
+
+    void Advance(Store& store, float dt, float unscaledDt) override {
+        static constexpr std::array<Kernel, kEaseCount> kernels = Kernels(std::make_index_sequence<kEaseCount>{});
+        const float step[2] = {dt, unscaledDt};
+        for (std::size_t b = 0; b < kEaseCount; ++b)
+            if (!buckets_[b].slot.empty()) (this->*kernels[b])(store, static_cast<std::uint8_t>(b), step);
+    }
+
+    void Goto(Store& store, Row row, double position, bool events) override {
+        const std::uint8_t b = row.bucket;
+        const std::uint32_t i = row.index;
+        Bucket& rows = buckets_[b];
+        if (!rows.owner[i].IsAlive()) return;
+        if (!(rows.flags[i] & kStarted)) {
+            Start(store, b, i);
+            if (UserKilled(rows, i)) return;
+        }
+        Slot& s = store.Slots()[rows.slot[i]];
+        const double d = rows.duration[i];
+        const int lastLoop = s.loops < 0 ? s.loop : s.loops - 1;
+        position = std::clamp(position, 0.0, d * (lastLoop + 1));
+        int k = d > 0 ? std::min(static_cast<int>(position / d), lastLoop) : (position > 0 ? lastLoop : 0);
+        if (s.loopType == LoopType::Incremental && k != s.loop) rows.Shift(i, k - s.loop);
+        s.loop = k;
+        const bool reversed = s.loopType == LoopType::Yoyo && (k & 1);
+        rows.flags[i] = static_cast<std::uint16_t>(reversed ? (rows.flags[i] | kReversed) : (rows.flags[i] & ~kReversed));
+        const double local = position - k * d;
+        rows.elapsed[i] = static_cast<float>(local);
+        if (local >= d) {
+            rows.WriteEnd(i, reversed);
+        } else {
+            float t = static_cast<float>(local) * rows.invDuration[i];
+            if (reversed) t = 1 - t;
+            P::Write(rows.MakePayloadView(), i, t, EaseAt(store, b, i, t));
+        }
+        if (events && (rows.flags[i] & kHasUpdate) && !UserKilled(rows, i))
+            store.Queue(EventKind::Update, rows.slot[i]);
+    }
+
+    void Rewound(Store& store, Row row) override {
+        Goto(store, row, 0, false);
+        // Starts again after the delay; the start values stay (see Start).
+        buckets_[row.bucket].flags[row.index] &= static_cast<std::uint16_t>(~kStarted);
+    }
+
+    bool SetFrom(Row row, const FromValue& value) override {
+        return buckets_[row.bucket].SetFromValue(row.index, value);
+    }
+
+    void SetEase(Store& store, Row row, Ease ease, EaseParams params) override {
+        const auto to = static_cast<std::uint8_t>(ease);
+        if (to != row.bucket) {
+            Bucket& from = buckets_[row.bucket];
+            Bucket& into = buckets_[to];
+            const std::uint32_t slotIndex = from.slot[row.index];
+            const Row moved{to, into.Size()};
+            into.CopyRow(from, row.index);
+            into.CopyPayload(from, row.index);
+            Drop(store, row);
+            Slot& s = store.Slots()[slotIndex];
+            s.bucket = moved.bucket;
+            s.dense = moved.index;
+            row = moved;
+        }
+        buckets_[row.bucket].easeParams[row.index] = params;
+    }
+
+    void Remove(Store& store, Row row) override { Drop(store, row); }
+
+private:
+    // The inner loop of one bucket. E is the bucket's ease, fixed so the ease
+    // formula compiles into the loop; kAnyEase reads it at run time instead
+    // (lanes whose targets cost more than the ease does).
+    static constexpr int kAnyEase = static_cast<int>(kEaseCount);
+    using Kernel = void (TimedLane::*)(Store&, std::uint8_t, const float*);
+
+    template <std::size_t I>
+    static constexpr Kernel KernelFor() {
+        if constexpr (P::kSpecialised) return &TimedLane::template Run<static_cast<int>(I)>;
+        return &TimedLane::template Run<kAnyEase>;
+    }
+    template <std::size_t... I>
+    static constexpr std::array<Kernel, kEaseCount> Kernels(std::index_sequence<I...>) {
+        return {{KernelFor<I>()...}};
+    }
+
+    struct View {
+        float* elapsed;
+        const float* duration;
+        const float* invDuration;
+        const std::uint16_t* flags;
+        const EaseParams* easeParams;
+        const Ref<Object>* owner;
+        const std::uint32_t* slot;
+        typename P::View payload;
+    };
+    // Column pointers, held in locals so the loop keeps them in registers; taken
+    // again after anything that may run game code (which may grow the bucket).
+    static View MakeView(const Bucket& r) {
+        return {const_cast<float*>(r.elapsed.data()), r.duration.data(), r.invDuration.data(), r.flags.data(),
+                r.easeParams.data(), r.owner.data(), r.slot.data(), r.MakePayloadView()};
+    }
+
+    template <int E>
+    void Run(Store& store, std::uint8_t b, const float* step) {
+        Bucket& rows = buckets_[b];
+        const Ease ease = static_cast<Ease>(b);
+        const std::uint32_t n = rows.Size();
+        View c = MakeView(rows);
+        for (std::uint32_t i = 0; i < n; ++i) {
+            const std::uint16_t f = c.flags[i];
+            if ((f & kFastMask) != kStarted) [[unlikely]] {
+                Waiting(store, b, i, step);
+                c = MakeView(rows);
+                continue;
+            }
+            if (!c.owner[i].IsAlive()) [[unlikely]] {
+                store.LoseTarget(rows, i);
+                continue;
+            }
+            // Started implies the delay is over, so e is never negative here.
+            const float e = c.elapsed[i] + step[(f >> kUnscaledShift) & 1];
+            c.elapsed[i] = e;
+            if (e >= c.duration[i]) [[unlikely]] {
+                Slow(store, b, i, e);
+                c = MakeView(rows);
+                continue;
+            }
+            float t = e * c.invDuration[i];
+            const float back = static_cast<float>((f >> kReversedShift) & 1);
+            t += back * (1 - 2 * t);  // 1 - t on a yoyo's way back, without a branch
+            float k;
+            if constexpr (E == kAnyEase || E == static_cast<int>(Ease::Custom)) {
+                if (ease == Ease::Custom) {
+                    k = store.CustomEase(c.slot[i], t);
+                    c = MakeView(rows);
+                } else {
+                    k = Evaluate(ease, c.easeParams[i], t);
+                }
+            } else {
+                k = Evaluate(static_cast<Ease>(E), c.easeParams[i], t);
+            }
+            P::Write(c.payload, i, t, k);
+            if constexpr (P::kUserCode) {
+                c = MakeView(rows);
+                if (c.flags[i] & kDead) continue;
+            }
+            if (f & kHasUpdate) [[unlikely]]
+                store.Queue(EventKind::Update, c.slot[i]);
+        }
+    }
+
+    static bool UserKilled(const Bucket& rows, std::uint32_t i) {
+        if constexpr (P::kUserCode) return (rows.flags[i] & kDead) != 0;
+        return false;
+    }
+
+    float EaseAt(const Store& store, std::uint8_t b, std::uint32_t i, float t) const {
+        const Ease ease = static_cast<Ease>(b);
+        const Bucket& rows = buckets_[b];
+        return ease == Ease::Custom ? store.CustomEase(rows.slot[i], t) : EaseOffLoop(ease, rows.easeParams[i], t);
+    }
+
+    void Start(Store& store, std::uint8_t b, std::uint32_t i) {
+        Bucket& rows = buckets_[b];
+        const std::uint16_t bits = rows.flags[i];
+        rows.Begin(store, i, bits, rows.duration[i]);
+        if (bits & kSpeedBased) {
+            const float speed = rows.duration[i];
+            rows.SetDuration(i, speed > 0 ? rows.Distance(i) / speed : 0);
+        }
+        // Once applied, the start value, the offset and the speed are plain values,
+        // so starting again after a rewind changes nothing.
+        rows.flags[i] =
+            static_cast<std::uint16_t>((rows.flags[i] | kStarted | kFromSet) & ~(kRelative | kSpeedBased));
+    }
+
+    // Everything off the fast path that is not a loop end: dead or new rows,
+    // paused or sequenced ones (still checked for a lost owner), and the delay.
+    void Waiting(Store& store, std::uint8_t b, std::uint32_t i, const float* step) {
+        Bucket& rows = buckets_[b];
+        const std::uint16_t f = rows.flags[i];
+        if (f & (kDead | kFresh)) return;
+        if (!rows.owner[i].IsAlive()) {
+            store.LoseTarget(rows, i);
+            return;
+        }
+        if (f & (kPaused | kInSequence)) return;
+        const float e = rows.elapsed[i] + step[(f >> kUnscaledShift) & 1];
+        rows.elapsed[i] = e;
+        if (e >= 0) Slow(store, b, i, e);
+    }
+
+    // Starting, loop ends and the final step; `e` is this loop's time, not negative.
+    void Slow(Store& store, std::uint8_t b, std::uint32_t i, float e) {
+        Bucket& rows = buckets_[b];
+        if (!(rows.flags[i] & kStarted)) {
+            Start(store, b, i);
+            if (UserKilled(rows, i)) return;
+        }
+        Slot& s = store.Slots()[rows.slot[i]];
+        const float d = rows.duration[i];
+        while (e >= d) {
+            if (s.loops >= 0 && s.loop + 1 >= s.loops) {
+                rows.elapsed[i] = d;
+                rows.WriteEnd(i, (rows.flags[i] & kReversed) != 0);
+                if (!UserKilled(rows, i)) store.Finish(rows, i);
+                return;
+            }
+            if (store.HasHook(s, Hook::StepComplete)) store.Queue(EventKind::StepComplete, rows.slot[i]);
+            e -= d;
+            ++s.loop;
+            if (s.loopType == LoopType::Yoyo) rows.flags[i] ^= kReversed;
+            else if (s.loopType == LoopType::Incremental) rows.Shift(i, 1);
+            if (d <= 0) break;  // a zero-length loop forever: one loop per step
+        }
+        rows.elapsed[i] = e;
+        const bool reversed = (rows.flags[i] & kReversed) != 0;
+        if (d <= 0) {
+            rows.WriteEnd(i, reversed);
+        } else {
+            float t = e * rows.invDuration[i];
+            if (reversed) t = 1 - t;
+            P::Write(rows.MakePayloadView(), i, t, EaseAt(store, b, i, t));
+        }
+        if ((rows.flags[i] & kHasUpdate) && !UserKilled(rows, i)) store.Queue(EventKind::Update, rows.slot[i]);
+    }
+
+    void Drop(Store& store, Row row) {
+        Bucket& rows = buckets_[row.bucket];
+        const std::uint32_t last = rows.Size() - 1;
+        if (row.index != last) store.Slots()[rows.slot[last]].dense = row.index;
+        rows.TakeLastPayload(row.index);
+        rows.TakeLast(row.index);
+    }
+
+    std::array<Bucket, kEaseCount> buckets_;
+};
+
+using FloatLane = TimedLane<ValuePayload<FieldAccess<float>>>;
+using Vec2Lane = TimedLane<ValuePayload<FieldAccess<Vec2>>>;
+using Vec3Lane = TimedLane<ValuePayload<FieldAccess<Vec3>>>;
+using ColorLane = TimedLane<ValuePayload<FieldAccess<Color>>>;
+using PositionXYLane = TimedLane<ValuePayload<PositionXYAccess>>;
+template <class V>
+using SetterLane = TimedLane<ValuePayload<SetterAccess<V>>>;
+using JumpLane = TimedLane<JumpPayload>;
+using ShakeLane = TimedLane<ShakePayload>;
+
+// ---- sequences -----------------------------------------------------------------------
+
+struct SeqEntry {
+    double start = 0;
+    double span = 0;
+    Tween child;                                  // none for a callback
+    std::unique_ptr<std::function<void()>> call;  // boxed: events point at it
+};
+
+struct SeqData {
+    std::vector<SeqEntry> entries;  // by start once the sequence runs
+    double lastStart = 0;           // where Join places
+    double local = 0;               // playhead in the current loop, as last swept
+    bool sorted = true;
+};
+
+// Sequences have one bucket: no ease of their own.
+class SequenceLane final : public LaneBase {
+public:
+    SequenceLane() : LaneBase(LaneId::Sequence) {}
+    Rows rows;
+    std::vector<SeqData> data;
+
+    Row Push(std::uint32_t slotIndex, Ref<Object> ownerRef, float seconds, std::uint16_t bits) {
+        const std::uint32_t i = rows.PushRow(slotIndex, std::move(ownerRef), seconds, bits);
+        data.emplace_back();
+        return {0, i};
+    }
+    Rows& RowsOf(std::uint8_t) override { return rows; }
+    void Advance(Store& store, float dt, float unscaledDt) override;
+    void Goto(Store& store, Row row, double position, bool events) override;
+    void Rewound(Store& store, Row row) override;
+    void SetEase(Store&, Row, Ease, EaseParams) override {}
+    void Remove(Store& store, Row row) override;
+
+private:
+    void Start(Store& store, std::uint32_t i);
+    void MoveTo(Store& store, std::uint32_t i, double target, int lastLoop, bool events);
+    void Sweep(Store& store, std::uint32_t i, double from, double to, bool events);
+    void Settle(Store& store, std::uint32_t i, bool atEnd);
+};
+
+}  // namespace Brindlo::Engine::TweenDetail
