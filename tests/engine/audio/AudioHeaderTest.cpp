@@ -13,7 +13,7 @@ using ::testing::HasSubstr;
 using Testing::AudioFixtures;
 using Testing::CaseName;
 using Testing::TempDir;
-using Testing::WavSpec;
+using Testing::WavFormat;
 
 std::vector<char> ReadAll(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -27,7 +27,7 @@ void WriteAll(const std::filesystem::path& file, const std::vector<char>& bytes)
 
 struct WavCase {
     std::string name;
-    WavSpec spec;
+    WavFormat format;
     double seconds;
     int channels;
     int rate;
@@ -39,7 +39,7 @@ class WavLength : public ::testing::TestWithParam<WavCase> {};
 TEST_P(WavLength, ComesFromTheHeader) {
     const WavCase& c = GetParam();
     TempDir dir;
-    Testing::WriteWav(dir.Path() / "clip.wav", c.spec);
+    Testing::WriteWav(dir.Path() / "clip.wav", c.format);
     AudioHeader h = ReadAudioHeader(dir.Path() / "clip.wav");
     ASSERT_TRUE(h.Ok()) << h.error;
     EXPECT_EQ(h.format, AudioFormat::Wav);
@@ -48,8 +48,8 @@ TEST_P(WavLength, ComesFromTheHeader) {
     EXPECT_EQ(h.sampleRate, c.rate);
 }
 
-WavSpec Wav(std::uint16_t tag, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits, std::uint32_t frames) {
-    WavSpec s;
+WavFormat Wav(std::uint16_t tag, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits, std::uint32_t frames) {
+    WavFormat s;
     s.tag = tag;
     s.channels = channels;
     s.rate = rate;
@@ -58,7 +58,7 @@ WavSpec Wav(std::uint16_t tag, std::uint16_t channels, std::uint32_t rate, std::
     return s;
 }
 template <class F>
-WavSpec With(WavSpec s, F change) {
+WavFormat With(WavFormat s, F change) {
     change(s);
     return s;
 }
@@ -69,18 +69,18 @@ INSTANTIATE_TEST_SUITE_P(
         WavCase{"Pcm16Stereo44k", Wav(1, 2, 44100, 16, 22050), 0.5, 2, 44100},
         WavCase{"Pcm8Mono8k", Wav(1, 1, 8000, 8, 12000), 1.5, 1, 8000},
         WavCase{"Float32Stereo48k", Wav(3, 2, 48000, 32, 96000), 2.0, 2, 48000},
-        WavCase{"Extensible24BitSixChannels", With(Wav(1, 6, 48000, 24, 4800), [](WavSpec& s) { s.extensible = true; }),
+        WavCase{"Extensible24BitSixChannels", With(Wav(1, 6, 48000, 24, 4800), [](WavFormat& s) { s.extensible = true; }),
                 0.1, 6, 48000},
-        WavCase{"OddSizedChunkBeforeFmt", With(Wav(1, 1, 8000, 8, 2000), [](WavSpec& s) { s.oddChunkFirst = true; }),
+        WavCase{"OddSizedChunkBeforeFmt", With(Wav(1, 1, 8000, 8, 2000), [](WavFormat& s) { s.oddChunkFirst = true; }),
                 0.25, 1, 8000},
         // Streaming writers leave the size unset or too large: the bytes present count.
         WavCase{"DataSizeUnset",
-                With(Wav(1, 1, 8000, 16, 4000), [](WavSpec& s) { s.declaredDataSize = 0xFFFFFFFFu; }), 0.5, 1, 8000},
+                With(Wav(1, 1, 8000, 16, 4000), [](WavFormat& s) { s.declaredDataSize = 0xFFFFFFFFu; }), 0.5, 1, 8000},
         WavCase{"DataSizeBeyondTheFile",
-                With(Wav(1, 2, 22050, 16, 11025), [](WavSpec& s) { s.declaredDataSize = 10 * 11025 * 4; }), 0.5, 2,
+                With(Wav(1, 2, 22050, 16, 11025), [](WavFormat& s) { s.declaredDataSize = 10 * 11025 * 4; }), 0.5, 2,
                 22050},
         // IMA ADPCM: blocks hold many frames, the fact chunk counts them.
-        WavCase{"CompressedWithFactChunk", With(Wav(0x11, 1, 8000, 4, 0), [](WavSpec& s) {
+        WavCase{"CompressedWithFactChunk", With(Wav(0x11, 1, 8000, 4, 0), [](WavFormat& s) {
                     s.blockAlign = 256;
                     s.dataBytes = 256 * 32;
                     s.factFrames = 16000;
@@ -185,9 +185,9 @@ TEST_P(UnusableFile, HasAZeroLengthAndAReason) {
 auto Text(std::string text) {
     return [text](const std::filesystem::path& f) { std::ofstream(f, std::ios::binary) << text; };
 }
-auto WavWith(std::function<void(WavSpec&)> change) {
+auto WavWith(std::function<void(WavFormat&)> change) {
     return [change](const std::filesystem::path& f) {
-        WavSpec s = Wav(1, 1, 8000, 8, 800);
+        WavFormat s = Wav(1, 1, 8000, 8, 800);
         change(s);
         Testing::WriteWav(f, s);
     };
@@ -205,10 +205,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadFileCase{"Missing", nullptr, "does not exist"},
                       BadFileCase{"Empty", Text(""), "too short"},
                       BadFileCase{"Text", Text("this is not a sound at all"), "neither WAV nor Ogg"},
-                      BadFileCase{"WavWithoutData", WavWith([](WavSpec& s) { s.dataChunk = false; }), "no data chunk"},
-                      BadFileCase{"WavWithoutFmt", WavWith([](WavSpec& s) { s.fmtChunk = false; }), "no fmt chunk"},
-                      BadFileCase{"WavWithoutChannels", WavWith([](WavSpec& s) { s.channels = 0; }), "no channels"},
-                      BadFileCase{"WavWithoutRate", WavWith([](WavSpec& s) { s.rate = 0; }), "no channels or rate"},
+                      BadFileCase{"WavWithoutData", WavWith([](WavFormat& s) { s.dataChunk = false; }), "no data chunk"},
+                      BadFileCase{"WavWithoutFmt", WavWith([](WavFormat& s) { s.fmtChunk = false; }), "no fmt chunk"},
+                      BadFileCase{"WavWithoutChannels", WavWith([](WavFormat& s) { s.channels = 0; }), "no channels"},
+                      BadFileCase{"WavWithoutRate", WavWith([](WavFormat& s) { s.rate = 0; }), "no channels or rate"},
                       BadFileCase{"OggCutInItsFirstPage", OggPrefix(40), "first Ogg page is damaged"},
                       BadFileCase{"OggWithHeadersOnly", OggPrefix(2640), "no complete page of sound"}),
     CaseName{});

@@ -56,7 +56,7 @@ private:
 };
 
 // The parts of a WAV file that decide its length; the sound itself is silence.
-struct WavSpec {
+struct WavFormat {
     std::uint16_t tag = 1;  // PCM
     std::uint16_t channels = 1;
     std::uint32_t rate = 8000;
@@ -72,7 +72,7 @@ struct WavSpec {
     bool dataChunk = true;
 };
 
-inline void WriteWav(const std::filesystem::path& file, const WavSpec& w) {
+inline void WriteWav(const std::filesystem::path& file, const WavFormat& w) {
     std::vector<unsigned char> out;
     auto u16 = [&](std::uint32_t v) {
         out.push_back(static_cast<unsigned char>(v & 0xFF));
@@ -131,9 +131,9 @@ inline void WriteWav(const std::filesystem::path& file, const WavSpec& w) {
 
 // 8 kHz, 8-bit mono: exact lengths in few bytes.
 inline void WriteClip(const std::filesystem::path& file, double seconds) {
-    WavSpec spec;
-    spec.frames = static_cast<std::uint32_t>(seconds * 8000 + 0.5);
-    WriteWav(file, spec);
+    WavFormat format;
+    format.frames = static_cast<std::uint32_t>(seconds * 8000 + 0.5);
+    WriteWav(file, format);
 }
 
 // A headless engine whose content is a scratch folder holding
