@@ -7,6 +7,7 @@
 
 #include "Scripts/GameTypes.h"
 #include "platform/engine.h"
+#include "platform/engine/SpriteRenderer.h"
 #include "services/null/NullServices.h"
 
 namespace Brindlo::App {
@@ -39,6 +40,7 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
     engineOptions.seed = options_.seed ? *options_.seed : std::random_device{}();
     engineOptions.offline = options_.offline;
     engine_ = std::make_unique<Engine::Engine>(engineOptions);
+    Engine::RegisterRenderTypes(engine_->Types());
     Kestrun::RegisterGameTypes(engine_->Types());
     Services::ProvideNullServices(*engine_);
 }

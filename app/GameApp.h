@@ -18,7 +18,7 @@ struct AppOptions {
     std::filesystem::path resourcesDir;
     std::optional<std::uint64_t> seed;
     bool offline = false;
-    bool headless = true;
+    bool headless = false;  // true: no window, frames on the virtual clock
     std::optional<double> seconds;  // virtual game seconds to run; none: until interrupted
 };
 
@@ -39,6 +39,7 @@ public:
     // Headless run: virtual frames of 1/60 s for `seconds`, as fast as the machine goes.
     void RunHeadless(double seconds);
     // Headless run paced in real time until `keepRunning` turns false.
+    // (Windowed play is the front end's: frontend/sdl runs the frames and draws them.)
     void RunRealTime(const bool& keepRunning);
 
     Engine::Engine& GetEngine() { return *engine_; }

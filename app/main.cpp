@@ -1,4 +1,5 @@
 // kestrun: the game. Picks the front end and runs it.
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -6,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/GameApp.h"
+#include "frontend/sdl/Frontend.h"
 
 namespace {
 bool keepRunning = true;
@@ -22,11 +24,52 @@ const CLI::Validator PositiveSeconds(
     },
     "SECONDS");
 
+struct WindowSize {
+    int width = 540, height = 960;
+};
+
+const CLI::Validator WindowSizeText(
+    [](std::string& text) -> std::string {
+        int w = 0, h = 0;
+        char tail = 0;
+        if (std::sscanf(text.c_str(), "%dx%d%c", &w, &h, &tail) == 2 && w >= 64 && h >= 64 && w <= 8192 &&
+            h <= 8192)
+            return {};
+        return "expected WIDTHxHEIGHT such as 540x960, got \"" + text + "\"";
+    },
+    "WxH");
+
+WindowSize ParseWindowSize(const std::string& text) {
+    WindowSize size;
+    if (!text.empty()) std::sscanf(text.c_str(), "%dx%d", &size.width, &size.height);
+    return size;
+}
+
 void StopOnSignal(int) { keepRunning = false; }
+
+int NoWindow(const std::string& reason) {
+    std::fprintf(stderr, "kestrun: cannot open a window: %s\nRun kestrun --headless to play without one.\n",
+                 reason.c_str());
+    return 1;
+}
+
+int RunHeadless(Brindlo::App::GameApp& game, const Brindlo::App::AppOptions& options) {
+    if (!game.Start()) return 1;
+    if (options.seconds) {
+        game.RunHeadless(*options.seconds);
+    } else {
+        std::signal(SIGINT, StopOnSignal);
+        std::signal(SIGTERM, StopOnSignal);
+        game.RunRealTime(keepRunning);
+    }
+    return 0;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     using Brindlo::App::AppOptions;
+    namespace Frontend = Brindlo::Frontend;
     CLI::App cli{"Kestrun: a short animated story in levels; pick the right picture to move it on."};
     cli.set_version_flag("--version", "kestrun 0.1.0");
     AppOptions options;
@@ -41,6 +84,25 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     auto* seedOption = cli.add_option("--seed", seed, "Seed of all randomness, for repeatable runs");
     cli.add_flag("--offline", options.offline, "Report no internet connection");
+    std::string windowText, screenshot;
+    bool fullscreen = false;
+    double at = 0;
+    int profileFrames = 0;
+    auto* windowOption = cli.add_option("--window", windowText, "Window size in desktop units (default 540x960)")
+                             ->check(WindowSizeText);
+    auto* fullscreenOption = cli.add_flag("--fullscreen", fullscreen, "Start fullscreen (F11 toggles)");
+    auto* screenshotOption =
+        cli.add_option("--screenshot", screenshot, "Play on the virtual clock to --at, save that frame as a PNG, exit 0");
+    auto* atOption = cli.add_option("--at", at, "Game seconds at which --screenshot is taken (default: the first frame)")
+                         ->check(CLI::NonNegativeNumber)
+                         ->needs(screenshotOption);
+    auto* profileOption = cli.add_option("--profile", profileFrames,
+                                         "Draw this many frames offscreen on the virtual clock, print timings, exit 0")
+                              ->check(CLI::Range(1, 10000000));
+    for (auto* windowed : {windowOption, fullscreenOption, screenshotOption, atOption, profileOption})
+        windowed->excludes("--headless");
+    profileOption->excludes(screenshotOption);
+    secondsOption->excludes(screenshotOption)->excludes(profileOption);
 
     try {
         cli.parse(argc, argv);
@@ -66,17 +128,45 @@ int main(int argc, char** argv) {
     }
     if (*seedOption) options.seed = seed;
     if (*secondsOption) options.seconds = seconds;
-    if (!options.headless)
-        std::fprintf(stderr, "kestrun: this build has no window yet; playing headless\n");
+
+    if (options.headless) {
+        Brindlo::App::GameApp game(options);
+        return RunHeadless(game, options);
+    }
+
+    // Captures and profiles show nothing, so they need no display.
+    bool offscreen = *screenshotOption || *profileOption;
+    if (offscreen)
+        Frontend::UseOffscreenWithoutDisplay();
+    else if (auto missing = Frontend::MissingDisplay())
+        return NoWindow(*missing);
 
     Brindlo::App::GameApp game(options);
+    WindowSize size = ParseWindowSize(windowText);
+    Frontend::WindowOptions windowOptions;
+    windowOptions.width = size.width;
+    windowOptions.height = size.height;
+    windowOptions.fullscreen = fullscreen;
+    windowOptions.hidden = offscreen;
+    windowOptions.vsync = !offscreen;
+    windowOptions.screenshotDir = options.dataDir;
+    std::string error;
+    auto window = Frontend::Window::Open(game.GetEngine(), windowOptions, &error);
+    if (!window) return NoWindow(error);
     if (!game.Start()) return 1;
-    if (options.seconds) {
-        game.RunHeadless(*options.seconds);
-    } else {
-        std::signal(SIGINT, StopOnSignal);
-        std::signal(SIGTERM, StopOnSignal);
-        game.RunRealTime(keepRunning);
+
+    if (*profileOption) {
+        auto report = Frontend::RunProfile(game.GetEngine(), *window, profileFrames, started);
+        std::fputs(report.Format().c_str(), stdout);
+        return 0;
     }
+    if (*screenshotOption) {
+        if (!Frontend::RunToScreenshot(game.GetEngine(), *window, at, screenshot, &error)) {
+            std::fprintf(stderr, "kestrun: %s\n", error.c_str());
+            return 1;
+        }
+        return 0;
+    }
+    Frontend::RunWindowed(game.GetEngine(), *window, options.seconds);
     return 0;
 }

@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "platform/engine.h"
+#include "platform/engine/SpriteRenderer.h"
+
+namespace Brindlo::Testing {
+
+inline std::filesystem::path RenderFixtures() {
+    const char* dir = std::getenv("KESTRUN_TEST_RESOURCES");
+    return std::filesystem::path(dir && *dir ? dir : KESTRUN_FIXTURES_DIR) / "render";
+}
+
+// An engine on the render fixtures, preferences in memory, render types known.
+inline std::unique_ptr<Engine::Engine> RenderEngine() {
+    Engine::EngineOptions options;
+    options.resourcesDir = RenderFixtures();
+    auto engine = std::make_unique<Engine::Engine>(options);
+    Engine::RegisterRenderTypes(engine->Types());
+    return engine;
+}
+
+}  // namespace Brindlo::Testing

@@ -1,0 +1,117 @@
+// The windowed kestrun as a player or a script starts it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "frontend/sdl/Frontend.h"
+
+namespace {
+
+struct Outcome {
+    int exitCode;
+    std::string output;
+};
+
+// `environment` goes before the command, as `env` arguments.
+Outcome Kestrun(const std::string& environment, const std::string& arguments) {
+    std::string command = "env " + environment + " " + KESTRUN_EXECUTABLE + " " + arguments + " 2>&1";
+    Outcome run{-1, {}};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
+    int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+class Folder {
+public:
+    Folder() {
+        std::random_device entropy;
+        path_ = std::filesystem::temp_directory_path() / ("kestrun-window-" + std::to_string(entropy()));
+        std::filesystem::create_directories(path_);
+    }
+    ~Folder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string Fixtures() {
+    const char* dir = std::getenv("KESTRUN_TEST_RESOURCES");
+    return std::string(dir && *dir ? dir : KESTRUN_FIXTURES_DIR) + "/render";
+}
+
+const std::string Offscreen = "SDL_VIDEODRIVER=offscreen";
+const std::string NoDisplay = "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
+
+TEST(KestrunWindow, ScreenshotSavesTheRenderedFrame) {
+    Folder data;
+    auto shot = data.Path() / "frame.png";
+    Outcome run = Kestrun(Offscreen, "--screenshot " + shot.string() + " --at 0.5 --window 100x200 --data-dir " +
+                                         data.Path().string() + " --resources " + Fixtures());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto image = Brindlo::Frontend::LoadImage(shot);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 100);
+    EXPECT_EQ(image->height, 200);
+    // Scenes/Main: a red square in front of a wider green one, on #203040, above the middle.
+    auto near = [](Brindlo::Engine::Color c, float r, float g, float b) {
+        return std::abs(c.r - r) < 0.02f && std::abs(c.g - g) < 0.02f && std::abs(c.b - b) < 0.02f;
+    };
+    EXPECT_TRUE(near(image->At(50, 50), 1, 0, 0)) << "the red sprite, drawn over the green one";
+    EXPECT_TRUE(near(image->At(27, 50), 0, 1, 0)) << "the green sprite's edge beside the red";
+    EXPECT_TRUE(near(image->At(50, 150), 0x20 / 255.0f, 0x30 / 255.0f, 0x40 / 255.0f)) << "background";
+}
+
+TEST(KestrunWindow, ProfilePrintsItsFiguresAndExitsZero) {
+    Folder data;
+    Outcome run = Kestrun(Offscreen, "--profile 5 --data-dir " + data.Path().string() + " --resources " + Fixtures());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const char* line : {"frames: 5 at 540x960", "cpu ms/frame: median", "p99", "draw calls: 2", "peak rss:",
+                             "first frame:"})
+        EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+}
+
+TEST(KestrunWindow, WithoutADisplayItSaysSoAndSuggestsHeadless) {
+    Folder data;
+    Outcome run = Kestrun(NoDisplay, "--data-dir " + data.Path().string() + " --resources " + Fixtures());
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("no display"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+
+    // Captures need no display: they fall back to offscreen rendering.
+    auto shot = data.Path() / "shot.png";
+    run = Kestrun(NoDisplay, "--screenshot " + shot.string() + " --window 64x64 --data-dir " + data.Path().string() +
+                                 " --resources " + Fixtures());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+TEST(KestrunWindow, WindowFlagsThatCannotGoTogetherExitTwo) {
+    for (const char* flags : {"--headless --screenshot x.png", "--headless --profile 3", "--headless --window 540x960",
+                              "--at 2", "--window 540", "--window 10x10", "--profile 0",
+                              "--profile 3 --screenshot x.png", "--seconds 2 --profile 3"}) {
+        Outcome run = Kestrun(Offscreen, flags);
+        EXPECT_EQ(run.exitCode, 2) << flags << "\n" << run.output;
+        EXPECT_NE(run.output.find("kestrun:"), std::string::npos) << run.output;
+    }
+}
+
+TEST(KestrunWindow, HelpListsTheWindowFlags) {
+    Outcome run = Kestrun(Offscreen, "--help");
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* flag : {"--window", "--fullscreen", "--screenshot", "--at", "--profile", "--headless"})
+        EXPECT_NE(run.output.find(flag), std::string::npos) << flag;
+}
+
+}  // namespace
