@@ -7,6 +7,8 @@
 
 #include "Scripts/GameTypes.h"
 #include "platform/engine.h"
+#include "platform/engine/ui/Ui.h"
+#include "platform/tween.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "services/null/NullServices.h"
 
@@ -40,9 +42,15 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
     engineOptions.seed = options_.seed ? *options_.seed : std::random_device{}();
     engineOptions.offline = options_.offline;
     engine_ = std::make_unique<Engine::Engine>(engineOptions);
-    Engine::RegisterRenderTypes(engine_->Types());
-    Kestrun::RegisterGameTypes(engine_->Types());
+    ComposeGame(*engine_);
     Services::ProvideNullServices(*engine_);
+}
+
+void ComposeGame(Engine::Engine& engine) {
+    Engine::RegisterRenderTypes(engine.Types());
+    Engine::Ui::InstallUi(engine);
+    Engine::TweenSystem::Install(engine);
+    Kestrun::RegisterGameTypes(engine.Types());
 }
 
 GameApp::~GameApp() = default;

@@ -27,6 +27,10 @@ std::filesystem::path DefaultDataDir();
 // The content folder: ./Resources, else a Resources folder beside or above the executable.
 std::optional<std::filesystem::path> FindResources(const std::filesystem::path& executable);
 
+// The engine modules and component types the game runs on: render types, the UI
+// toolkit and its event system, the tween system, the game's own components.
+void ComposeGame(Engine::Engine& engine);
+
 class GameApp {
 public:
     explicit GameApp(AppOptions options);

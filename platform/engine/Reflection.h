@@ -144,10 +144,13 @@ struct FieldCodec<Ref<T>> {
                 out = target;
             } else {
                 T* component = target->GetComponent<T>();
-                if (!component)
-                    c.Error(path, "\"" + j.get<std::string>() + "\" has no component of the expected type");
-                else
+                if (!component) {
+                    std::string message = "\"";
+                    message.append(j.get_ref<const std::string&>()).append("\" has no component of the expected type");
+                    c.Error(path, message);
+                } else {
                     out = component;
+                }
             }
         });
     }

@@ -5,23 +5,10 @@
 #include <cstdlib>
 #include <random>
 
-#include "Scripts/GameTypes.h"
+#include "app/GameApp.h"
 #include "services/null/NullServices.h"
 
 namespace Brindlo::Testing {
-
-TempDir::TempDir() {
-    std::random_device entropy;
-    for (;;) {
-        path_ = std::filesystem::temp_directory_path() / ("kestrun-test-" + std::to_string(entropy()));
-        if (std::filesystem::create_directory(path_)) break;
-    }
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
 
 std::filesystem::path FixturesDir() {
     const char* dir = std::getenv("KESTRUN_TEST_RESOURCES");
@@ -40,7 +27,7 @@ TestEngine::TestEngine(TestEngineOptions options) {
     engineOptions.resourcesDir = options.resources.empty() ? FixturesDir() / "game" : options.resources;
     engineOptions.seed = options.seed;
     engine_ = std::make_unique<Engine::Engine>(engineOptions);
-    if (options.gameTypes) Kestrun::RegisterGameTypes(engine_->Types());
+    if (options.gameTypes) App::ComposeGame(*engine_);
     if (options.nullServices) Services::ProvideNullServices(*engine_);
 }
 

@@ -1,26 +1,15 @@
 #pragma once
 // A headless engine on the virtual clock for tests: its own temporary data
-// folder (a real SQLite store), the game's component types and the null services.
+// folder (a real SQLite store), the game composed as the app composes it, and
+// the null services.
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "platform/engine.h"
+#include "tests/support/TempDir.h"
 
 namespace Brindlo::Testing {
-
-// A fresh folder under the system temp dir, removed when the object goes.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // The fixtures folder of the tests (tests/fixtures).
 std::filesystem::path FixturesDir();
@@ -28,7 +17,7 @@ std::filesystem::path FixturesDir();
 struct TestEngineOptions {
     std::filesystem::path resources;  // default: fixtures/game
     std::filesystem::path dataDir;    // default: a fresh temp folder
-    bool gameTypes = true;
+    bool gameTypes = true;  // compose the game: engine modules and component types
     bool nullServices = true;
     std::uint64_t seed = 1;
 };

@@ -71,7 +71,6 @@ protected:
 
     void Start(bool readyAds = false) {
         engine().Types().Register<SceneDelay>("SceneDelay");
-        Engine::TweenSystem::Install(engine());
         if (readyAds) {
             ads = std::make_shared<ReadyAds>(engine());
             engine().ProvideService<Platform::IAdMediation>(ads);

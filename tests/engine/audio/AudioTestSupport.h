@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TempDir.h"
+
 #include "platform/engine.h"
 #include "platform/engine/Audio.h"
 
@@ -35,25 +37,7 @@ inline std::filesystem::path AudioFixtures() {
     return KESTRUN_AUDIO_FIXTURES;
 }
 
-class TempDir {
-public:
-    TempDir() {
-        std::random_device entropy;
-        path_ = std::filesystem::temp_directory_path() /
-                ("kestrun-audio-" + std::to_string(entropy()) + "-" + std::to_string(entropy()));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using Brindlo::Testing::TempDir;
 
 // The parts of a WAV file that decide its length; the sound itself is silence.
 struct WavFormat {

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TempDir.h"
+
 #include "platform/engine.h"
 
 namespace Brindlo::Engine::Testing {
@@ -86,25 +88,6 @@ inline std::filesystem::path FixturesDir() {
     return KESTRUN_FIXTURES_DIR;
 }
 
-// A fresh folder under the system temp dir, removed with everything in it.
-class TempDir {
-public:
-    TempDir() {
-        std::random_device entropy;
-        path_ = std::filesystem::temp_directory_path() /
-                ("kestrun-core-" + std::to_string(entropy()) + "-" + std::to_string(entropy()));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using Brindlo::Testing::TempDir;
 
 }  // namespace Brindlo::Engine::Testing

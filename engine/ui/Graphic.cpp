@@ -1,0 +1,182 @@
+#include "platform/engine/ui/Graphic.h"
+
+#include <cmath>
+
+#include "engine/ui/Geometry.h"
+#include "engine/ui/UiMath.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
+
+namespace Brindlo::Engine::Ui {
+
+// ---- Graphic ----------------------------------------------------------------
+
+void Graphic::Describe(TypeBuilder<Graphic>& t) {
+    t.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
+}
+
+void Graphic::OnCreate() { RequireRect(Owner()); }
+
+ResolvedRect Graphic::Resolve() const {
+    const RectTransform* rect = GetRectTransform();
+    return rect ? rect->Resolve() : ResolvedRect{};
+}
+
+void Graphic::CrossFadeColor(Color target, float duration) {
+    if (duration <= 0) {
+        tint_ = target;
+        tintDuration_ = 0;
+        return;
+    }
+    tintFrom_ = tint_;
+    tintTo_ = target;
+    tintElapsed_ = 0;
+    tintDuration_ = duration;
+}
+
+void Graphic::OnUpdate() {
+    if (tintDuration_ <= 0) return;
+    // Transitions follow real time so a paused game still shows its buttons react.
+    tintElapsed_ += GetEngine().Time().unscaledDeltaTime;
+    float t = Clamp01(tintElapsed_ / tintDuration_);
+    tint_ = Lerp(tintFrom_, tintTo_, t);
+    if (t >= 1) tintDuration_ = 0;
+}
+
+Color Graphic::FinalColor(const ResolvedRect& resolved) const {
+    Color c = color * tint_;
+    c.a *= resolved.alpha;
+    return c;
+}
+
+void Graphic::CollectDraws(DrawList& out) const {
+    if (!IsActiveAndEnabled()) return;
+    ResolvedRect resolved = Resolve();
+    if (!resolved.valid) return;
+    Color shown = FinalColor(resolved);
+    if (shown.a <= 0) return;
+    Draw(resolved, shown, out);
+}
+
+namespace {
+DrawCommand ScreenCommand(const ResolvedRect& resolved) {
+    DrawCommand cmd;
+    cmd.space = DrawSpace::Screen;
+    cmd.sortingOrder = resolved.SortingOrder();
+    return cmd;
+}
+}  // namespace
+
+// ---- Image ------------------------------------------------------------------
+
+void Image::Describe(TypeBuilder<Image>& t) {
+    t.Inherits<Graphic>();
+    t.Field("sprite", &Image::sprite)
+        .Field("type", &Image::type)
+        .Field("fillMethod", &Image::fillMethod)
+        .Field("fillOrigin", &Image::fillOrigin)
+        .Field("fillAmount", &Image::fillAmount)
+        .Field("fillClockwise", &Image::fillClockwise)
+        .Field("preserveAspect", &Image::preserveAspect);
+    t.Method("SetFillAmount", &Image::SetFillAmount).Method("SetNativeSize", &Image::SetNativeSize);
+}
+
+std::optional<Vec2> Image::SpriteSize() const {
+    if (sprite.empty()) return std::nullopt;
+    return GetEngine().GetResources().ImageSize(sprite);
+}
+
+void Image::SetNativeSize() {
+    auto size = SpriteSize();
+    RectTransform* rect = GetRectTransform();
+    if (!rect) return;
+    if (!size) {
+        Log::Warning("SetNativeSize on '" + Owner().Name() + "': no pixel size for sprite \"" + sprite + "\"");
+        return;
+    }
+    float perUnit = 100;
+    if (Canvas* canvas = rect->RootCanvas())
+        if (auto* scaler = canvas->GetComponent<CanvasScaler>()) perUnit = scaler->referencePixelsPerUnit;
+    rect->anchorMax = rect->anchorMin;
+    rect->sizeDelta = *size * (perUnit / 100);
+}
+
+void Image::Draw(const ResolvedRect& resolved, Color finalColor, DrawList& out) const {
+    Rect r = resolved.local;
+    if (preserveAspect)
+        if (auto size = SpriteSize(); size && size->y > 0 && r.height > 0) {
+            const RectTransform* rect = GetRectTransform();
+            Vec2 pivot = rect ? rect->pivot : Vec2{0.5f, 0.5f};
+            float spriteAspect = size->x / size->y, rectAspect = r.width / r.height;
+            if (spriteAspect > rectAspect) {
+                float h = r.width / spriteAspect;
+                r.y += (r.height - h) * pivot.y;
+                r.height = h;
+            } else {
+                float w = r.height * spriteAspect;
+                r.x += (r.width - w) * pivot.x;
+                r.width = w;
+            }
+        }
+    Detail::FillSettings fill{type == ImageType::Filled, static_cast<int>(fillMethod), fillOrigin, fillAmount,
+                          fillClockwise};
+    std::vector<Detail::Fan> fans = Detail::ImageShape(r, fill);
+    for (auto& fan : fans)
+        for (DrawVertex& v : fan.vertices) {
+            v.position = resolved.toScreen.Apply(v.position);
+            v.color = finalColor;
+        }
+    if (resolved.clipped) {
+        std::vector<Detail::Fan> cut;
+        for (const auto& fan : fans) {
+            if (fan.convex) {
+                if (auto piece = Detail::ClipConvex(fan.vertices, resolved.clip); !piece.empty())
+                    cut.push_back({std::move(piece), true});
+                continue;
+            }
+            for (std::size_t i = 1; i + 1 < fan.vertices.size(); ++i) {
+                auto piece = Detail::ClipConvex({fan.vertices[0], fan.vertices[i], fan.vertices[i + 1]}, resolved.clip);
+                if (!piece.empty()) cut.push_back({std::move(piece), true});
+            }
+        }
+        fans.swap(cut);
+    }
+    if (fans.empty()) return;
+    DrawCommand cmd = ScreenCommand(resolved);
+    cmd.texture = sprite;
+    Detail::EmitFans(fans, cmd);
+    if (cmd.vertices.empty()) return;
+    out.commands.push_back(std::move(cmd));
+}
+
+// ---- Text -------------------------------------------------------------------
+
+void Text::Describe(TypeBuilder<Text>& t) {
+    // "alignment" is added where the types are registered: its names belong with Render.h.
+    t.Inherits<Graphic>();
+    t.Field("text", &Text::text).Field("font", &Text::font).Field("fontSize", &Text::fontSize);
+    t.Method("SetText", &Text::SetText);
+}
+
+void Text::Draw(const ResolvedRect& resolved, Color finalColor, DrawList& out) const {
+    if (text.empty()) return;
+    Rect bounds = resolved.ScreenBounds();
+    // Text cannot be cut mid-glyph here; text wholly outside its mask is dropped.
+    if (resolved.clipped && !Detail::Overlaps(bounds, resolved.clip)) return;
+    const Affine2& m = resolved.toScreen;
+    float verticalScale = std::sqrt(m.c * m.c + m.d * m.d);
+    DrawCommand cmd = ScreenCommand(resolved);
+    cmd.text = text;
+    cmd.font = font;
+    cmd.fontSize = fontSize * verticalScale;
+    cmd.alignment = alignment;
+    cmd.rect = bounds;
+    cmd.textColor = finalColor;
+    out.commands.push_back(std::move(cmd));
+}
+
+}  // namespace Brindlo::Engine::Ui
