@@ -11,6 +11,7 @@
 #include "Scripts/Level/LevelManager.h"
 #include "Scripts/Review/ReviewClient.h"
 #include "Scripts/UI/Menu.h"
+#include "Scripts/UI/UiGameTypes.h"
 #include "Scripts/UI/Popup/ChooseStagePopup.h"
 #include "Scripts/UI/Popup/ComingSoonPopup.h"
 #include "Scripts/UI/Popup/FailPopup.h"
@@ -38,6 +39,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Register<FailPopup>("FailPopup");
     types.Register<WinPopup>("WinPopup");
     types.Register<ComingSoonPopup>("ComingSoonPopup");
+    RegisterUiGameTypes(types);
 }
 
 }  // namespace Brindlo::Kestrun
