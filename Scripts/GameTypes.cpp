@@ -2,6 +2,7 @@
 
 #include "Scripts/Framework/SoundController.h"
 #include "Scripts/GameConfig/GameConfigManager.h"
+#include "Scripts/GameControl/ActionController.h"
 #include "Scripts/GameControl/ClipController.h"
 #include "Scripts/GameControl/GamePlayController.h"
 #include "Scripts/GameControl/LevelController.h"
@@ -33,6 +34,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Register<StageController>("StageController");
     types.Register<StoryStageController>("StoryStageController");
     types.Register<ClipController>("ClipController");
+    RegisterActionTypes(types);
     types.Register<Menu>("Menu");
     types.Register<Popup>("Popup");
     types.Register<ChooseStagePopup>("ChooseStagePopup");

@@ -10,7 +10,7 @@
 #include "platform/engine/ui/Ui.h"
 #include "platform/tween.h"
 #include "platform/engine/SpriteRenderer.h"
-#include "services/null/NullServices.h"
+#include "services/LocalServices.h"
 
 namespace Brindlo::App {
 
@@ -43,7 +43,7 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
     engineOptions.offline = options_.offline;
     engine_ = std::make_unique<Engine::Engine>(engineOptions);
     ComposeGame(*engine_);
-    Services::ProvideNullServices(*engine_);
+    Services::ProvideLocalServices(*engine_);
 }
 
 void ComposeGame(Engine::Engine& engine) {

@@ -1,12 +1,15 @@
 // kestrun: the game. Picks the front end and runs it.
 #include <chrono>
 #include <csignal>
+#include <iostream>
+#include <optional>
 #include <cstdio>
 #include <string>
 
 #include <CLI/CLI.hpp>
 
 #include "app/GameApp.h"
+#include "services/Reports.h"
 #include "frontend/sdl/Frontend.h"
 
 namespace {
@@ -102,6 +105,13 @@ int main(int argc, char** argv) {
     for (auto* windowed : {windowOption, fullscreenOption, screenshotOption, atOption, profileOption})
         windowed->excludes("--headless");
     profileOption->excludes(screenshotOption);
+
+    // Reports of what the local services recorded; they read the data folder only.
+    auto* eventsCommand = cli.add_subcommand("events", "Print what the local services recorded, as JSON lines");
+    std::optional<double> since;
+    eventsCommand->add_option("--since", since, "Only events at or after this unix time");
+    auto* notificationsCommand = cli.add_subcommand("notifications", "Print the scheduled reminders, as JSON lines");
+    for (auto* command : {eventsCommand, notificationsCommand}) command->fallthrough();
     secondsOption->excludes(screenshotOption)->excludes(profileOption);
 
     try {
@@ -116,6 +126,8 @@ int main(int argc, char** argv) {
     }
 
     options.dataDir = dataDir.empty() ? Brindlo::App::DefaultDataDir() : std::filesystem::path(dataDir);
+    if (*eventsCommand) return Brindlo::Services::PrintEvents(options.dataDir, since, std::cout);
+    if (*notificationsCommand) return Brindlo::Services::PrintNotifications(options.dataDir, std::cout);
     if (resources.empty()) {
         auto found = Brindlo::App::FindResources(argv[0]);
         if (!found) {

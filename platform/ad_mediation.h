@@ -3,6 +3,7 @@
 // networks under one SDK) and the second ad network that is only initialised.
 // Implementations deliver every callback on the main thread.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,13 @@ struct AdInfo {
 };
 
 struct AdError {
+    static constexpr int Unspecified = -1;
     static constexpr int NetworkError = -1000;
     static constexpr int NoNetwork = -1009;
     static constexpr int NoFill = 204;
+    static constexpr int AlreadyShowing = -23;  // another fullscreen ad is on screen
+    static constexpr int NotReady = -24;        // show asked for an ad that is not loaded
+    static constexpr int DisplayFailed = -4205;
     int code = 0;
     std::string message;
 };
@@ -74,6 +79,35 @@ public:
     virtual void HideBanner(const std::string& unitId) = 0;
     // Screen pixels; width 0 or less while there is no banner.
     virtual Engine::Rect GetBannerLayout(const std::string& unitId) const = 0;
+};
+
+// What a front end draws where an ad would be. Devices draw real ads themselves;
+// the local stand-ins only say what is on screen, so a window or a bot can show a
+// placeholder and press its close button.
+struct FullscreenAdView {
+    AdFormat format = AdFormat::Interstitial;
+    std::string adUnitId;
+    std::string networkName;
+    double remainingSeconds = 0;  // until it closes by itself, in real (unscaled) seconds
+};
+
+struct BannerView {
+    std::string adUnitId;
+    std::string networkName;
+    Engine::Rect layout;  // screen pixels, origin top left
+    Engine::Color background;
+};
+
+class IAdOverlay {
+public:
+    virtual ~IAdOverlay() = default;
+    // The fullscreen ad on screen (interstitial, rewarded or app-open), if any.
+    virtual std::optional<FullscreenAdView> Fullscreen() const = 0;
+    // The player's close button: the ad closes at the next frame. A rewarded ad
+    // closed before its full time grants nothing.
+    virtual void RequestClose() = 0;
+    // The banner while it is loaded and shown.
+    virtual std::optional<BannerView> Banner() const = 0;
 };
 
 // The social platform's ad network: initialised and told its data-processing options.

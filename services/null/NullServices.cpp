@@ -4,8 +4,10 @@
 
 #include "platform/ad_mediation.h"
 #include "platform/analytics.h"
+#include "platform/app_open_ads.h"
 #include "platform/attribution.h"
 #include "platform/engine.h"
+#include "platform/notifications.h"
 #include "platform/review.h"
 #include "platform/social.h"
 
@@ -120,7 +122,70 @@ private:
     Engine::MainThreadQueue& mainThread_;
 };
 
+class NullAppOpenAds final : public IAppOpenAds {
+public:
+    explicit NullAppOpenAds(Engine::MainThreadQueue& mainThread) : mainThread_(mainThread) {}
+    void SetIosAppPauseOnBackground(bool) override {}
+    void SetRaiseEventsOnMainThread(bool) override {}
+    void SetRequestConfiguration(const RequestConfiguration&) override {}
+    void Initialize(std::function<void()> done) override {
+        mainThread_.Post([done] {
+            if (done) done();
+        });
+    }
+    void Load(const std::string&, const AdRequest&, LoadDone done) override {
+        mainThread_.Post([done] {
+            if (done) done(nullptr, AppOpenAdError{AppOpenAdError::Load::NoFill, "no fill"});
+        });
+    }
+
+private:
+    Engine::MainThreadQueue& mainThread_;
+};
+
+class NullAppStateNotifier final : public IAppStateNotifier {
+public:
+    int Subscribe(Handler) override { return 0; }
+    void Unsubscribe(int) override {}
+    void Report(AppState state) override { state_ = state; }
+    AppState State() const override { return state_; }
+
+private:
+    AppState state_ = AppState::Foreground;
+};
+
+class NullNotificationService final : public INotificationService {
+public:
+    void RegisterChannel(const NotificationChannel&) override {}
+    int SendNotification(const LocalNotification&, const std::string&) override { return nextId_++; }
+    void SendNotificationWithExplicitId(const LocalNotification&, const std::string&, int) override {}
+    void CancelScheduledNotification(int) override {}
+    void CancelDisplayedNotification(int) override {}
+    void CancelAllScheduledNotifications() override {}
+    void CancelAllDisplayedNotifications() override {}
+    std::optional<NotificationIntent> GetLastNotificationIntent() override { return std::nullopt; }
+    int SubscribeReceived(ReceivedHandler) override { return 0; }
+    void UnsubscribeReceived(int) override {}
+
+private:
+    int nextId_ = 1;
+};
+
+class NullLocalization final : public ILocalization {
+public:
+    std::string CurrentLanguage() const override { return "en"; }
+    std::optional<std::string> GetText(const std::string&) const override { return std::nullopt; }
+};
+
 }  // namespace
+
+std::shared_ptr<IAdMediation> MakeNullAdMediation(Engine::MainThreadQueue& mainThread) {
+    return std::make_shared<NullAdMediation>(mainThread);
+}
+std::shared_ptr<IAppOpenAds> MakeNullAppOpenAds(Engine::MainThreadQueue& mainThread) {
+    return std::make_shared<NullAppOpenAds>(mainThread);
+}
+std::shared_ptr<IAttribution> MakeNullAttribution() { return std::make_shared<NullAttribution>(); }
 
 void ProvideNullServices(Engine::Engine& engine) {
     auto& queue = engine.MainThread();
@@ -130,6 +195,10 @@ void ProvideNullServices(Engine::Engine& engine) {
     engine.ProvideService<IAnalytics>(std::make_shared<NullAnalytics>(queue));
     engine.ProvideService<ISocialPlatform>(std::make_shared<NullSocialPlatform>(queue));
     engine.ProvideService<IReviewService>(std::make_shared<NullReviewService>(queue));
+    engine.ProvideService<IAppOpenAds>(MakeNullAppOpenAds(queue));
+    engine.ProvideService<IAppStateNotifier>(std::make_shared<NullAppStateNotifier>());
+    engine.ProvideService<INotificationService>(std::make_shared<NullNotificationService>());
+    engine.ProvideService<ILocalization>(std::make_shared<NullLocalization>());
 }
 
 }  // namespace Brindlo::Services

@@ -1,0 +1,39 @@
+#include "Scripts/GameControl/ActionLoopController.h"
+
+#include "Scripts/Events/Signals.h"
+
+namespace Brindlo::Kestrun {
+
+void ActionLoopController::Describe(Engine::TypeBuilder<ActionLoopController>& t) {
+    t.Field("PlayOnAwake", &ActionLoopController::PlayOnAwake)
+        .Field("CallBackEvent", &ActionLoopController::CallBackEvent);
+    t.Method("RunCallback", &ActionLoopController::RunCallback)
+        .Method("OnAnimationStarted", &ActionLoopController::OnAnimationStarted)
+        .Method("OnAnimationStopped", &ActionLoopController::OnAnimationStopped);
+}
+
+void ActionLoopController::OnEnable() {
+    startAnimationEvent = &Signals::Get<StartAnimationEvent>();
+    stopAnimationEvent = &Signals::Get<StopAnimationEvent>();
+    startAnimationEvent->AddListener<&ActionLoopController::OnAnimationStarted>(this);
+    stopAnimationEvent->AddListener<&ActionLoopController::OnAnimationStopped>(this);
+    RunCallback();
+}
+
+void ActionLoopController::OnDisable() {
+    hasStarted = false;
+    if (startAnimationEvent) startAnimationEvent->RemoveListener<&ActionLoopController::OnAnimationStarted>(this);
+    if (stopAnimationEvent) stopAnimationEvent->RemoveListener<&ActionLoopController::OnAnimationStopped>(this);
+}
+
+void ActionLoopController::RunCallback() {
+    if (!PlayOnAwake || hasStarted) return;
+    if (!CallBackEvent.Empty()) CallBackEvent.Invoke();
+    hasStarted = true;
+}
+
+void ActionLoopController::OnAnimationStarted() { RunCallback(); }
+
+void ActionLoopController::OnAnimationStopped() { hasStarted = false; }
+
+}  // namespace Brindlo::Kestrun

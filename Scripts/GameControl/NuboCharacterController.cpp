@@ -1,0 +1,58 @@
+#include "Scripts/GameControl/NuboCharacterController.h"
+
+#include "Scripts/Events/Signals.h"
+#include "Scripts/Utils.h"
+
+namespace Brindlo::Kestrun {
+
+void NuboCharacterController::Describe(Engine::TypeBuilder<NuboCharacterController>& t) {
+    t.Field("lstAnimation", &NuboCharacterController::lstAnimation)
+        .Field("lupins", &NuboCharacterController::lupins);
+    t.Method("SetInitialSkinForLupins", &NuboCharacterController::SetInitialSkinForLupins)
+        .Method("SetRuntimeSkinForLupins", &NuboCharacterController::SetRuntimeSkinForLupins)
+        .Method("OnStartAnimation", &NuboCharacterController::OnStartAnimation)
+        .Method("OnStopAnimation", &NuboCharacterController::OnStopAnimation);
+}
+
+void NuboCharacterController::OnCreate() { SetInitialSkinForLupins(); }
+
+void NuboCharacterController::OnEnable() {
+    startAnimationEvent = &Signals::Get<StartAnimationEvent>();
+    stopAnimationEvent = &Signals::Get<StopAnimationEvent>();
+    startAnimationEvent->AddListener<&NuboCharacterController::OnStartAnimation>(this);
+    stopAnimationEvent->AddListener<&NuboCharacterController::OnStopAnimation>(this);
+}
+
+void NuboCharacterController::OnDisable() {
+    if (startAnimationEvent) startAnimationEvent->RemoveListener<&NuboCharacterController::OnStartAnimation>(this);
+    if (stopAnimationEvent) stopAnimationEvent->RemoveListener<&NuboCharacterController::OnStopAnimation>(this);
+}
+
+void NuboCharacterController::SetInitialSkinForLupins() {
+    for (auto& lupin : lupins)
+        if (lupin) lupin->initialSkinName = Utils::ZERAZ_SKIN_NAME;
+}
+
+void NuboCharacterController::SetRuntimeSkinForLupins() {
+    for (auto& entry : lupins) {
+        Engine::SkeletonAnimation* lupin = entry.Get();
+        if (!lupin) continue;
+        const Engine::Skeletal::SkeletonData* data = lupin->Data();
+        Engine::Skeletal::Skeleton* skeleton = lupin->Skeleton();
+        if (!data || !skeleton || !data->FindSkin(Utils::ZERAZ_SKIN_NAME)) continue;
+        lupin->initialSkinName = Utils::ZERAZ_SKIN_NAME;
+        skeleton->SetSkin(Utils::ZERAZ_SKIN_NAME);
+        skeleton->SetSlotsToSetupPose();
+    }
+}
+
+void NuboCharacterController::SetTimeScale(float scale) {
+    for (auto& character : lstAnimation)
+        if (character) character->timeScale = scale;
+}
+
+void NuboCharacterController::OnStopAnimation() { SetTimeScale(0); }
+
+void NuboCharacterController::OnStartAnimation() { SetTimeScale(1); }
+
+}  // namespace Brindlo::Kestrun

@@ -1,0 +1,133 @@
+#include "services/local/EventStore.h"
+
+#include <cstdlib>
+
+#include "platform/engine/Log.h"
+#include "services/local/Sqlite.h"
+
+namespace Brindlo::Services {
+namespace {
+
+const std::vector<std::string> schema = {
+    "CREATE TABLE IF NOT EXISTS events(id INTEGER PRIMARY KEY AUTOINCREMENT, time REAL NOT NULL, "
+    "clock REAL NOT NULL, service TEXT NOT NULL, name TEXT NOT NULL, parameters TEXT NOT NULL, user_id TEXT)",
+    "CREATE INDEX IF NOT EXISTS events_by_time ON events(time)",
+    "CREATE TABLE IF NOT EXISTS user_properties(name TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL, "
+    "time REAL NOT NULL) WITHOUT ROWID",
+    "CREATE TABLE IF NOT EXISTS remote_values(stage TEXT NOT NULL CHECK(stage IN ('fetched', 'active')), "
+    "key TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY(stage, key)) WITHOUT ROWID",
+    "CREATE TABLE IF NOT EXISTS remote_state(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID",
+};
+
+bool PutState(Sql::Connection& c, const char* key, const std::string& value) {
+    return c.Prepare("INSERT INTO remote_state(key, value) VALUES(?1, ?2) "
+              "ON CONFLICT(key) DO UPDATE SET value = excluded.value")
+        .Bind(1, key)
+        .Bind(2, value)
+        .Run();
+}
+
+bool ReplaceStage(Sql::Connection& c, const char* stage, const EventStore::Values& values) {
+    bool ok = c.Prepare("DELETE FROM remote_values WHERE stage = ?1").Bind(1, stage).Run();
+    for (const auto& [key, value] : values)
+        ok = ok && c.Prepare("INSERT INTO remote_values(stage, key, value) VALUES(?1, ?2, ?3)")
+                       .Bind(1, stage)
+                       .Bind(2, key)
+                       .Bind(3, value.dump())
+                       .Run();
+    return ok;
+}
+
+}  // namespace
+
+std::shared_ptr<EventStore> EventStore::Open(const std::filesystem::path& dataDir, WallClock clock, std::string* error) {
+    std::filesystem::path file;
+    if (!dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(dataDir, ec);
+        file = dataDir / FileName;
+    }
+    auto db = Sql::Database::Open(file, schema, error);
+    if (!db) return nullptr;
+    return std::shared_ptr<EventStore>(new EventStore(std::move(db), std::move(clock)));
+}
+
+EventStore::~EventStore() = default;
+
+void EventStore::Record(const std::string& service, const std::string& name, const nlohmann::ordered_json& parameters,
+                        double clock, const std::string& userId) {
+    double time = UnixSeconds(Now(clock_));
+    db_->Post([=, text = parameters.dump()](Sql::Connection& c) {
+        auto& s = c.Prepare(
+            "INSERT INTO events(time, clock, service, name, parameters, user_id) VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
+        s.Bind(1, time).Bind(2, clock).Bind(3, service).Bind(4, name).Bind(5, text);
+        if (userId.empty())
+            s.BindNull(6);
+        else
+            s.Bind(6, userId);
+        s.Run();
+    });
+}
+
+void EventStore::SetUserProperty(const std::string& name, const std::string& value) {
+    double time = UnixSeconds(Now(clock_));
+    db_->Post([=](Sql::Connection& c) {
+        c.Prepare("INSERT INTO user_properties(name, value, time) VALUES(?1, ?2, ?3) "
+                  "ON CONFLICT(name) DO UPDATE SET value = excluded.value, time = excluded.time")
+            .Bind(1, name)
+            .Bind(2, value)
+            .Bind(3, time)
+            .Run();
+    });
+}
+
+EventStore::RemoteSnapshot EventStore::LoadRemote() {
+    RemoteSnapshot snapshot;
+    db_->Sync([&](Sql::Connection& c) {
+        auto& values = c.Prepare("SELECT stage, key, value FROM remote_values");
+        while (values.Next()) {
+            nlohmann::json value = nlohmann::json::parse(values.Text(2), nullptr, false);
+            if (value.is_discarded()) continue;
+            (values.Text(0) == "active" ? snapshot.active : snapshot.fetched)[values.Text(1)] = std::move(value);
+        }
+        auto& state = c.Prepare("SELECT key, value FROM remote_state");
+        while (state.Next()) {
+            std::string key = state.Text(0), value = state.Text(1);
+            if (key == "fetch_status") {
+                int status = std::atoi(value.c_str());
+                if (status >= 0 && status <= 2) snapshot.lastFetch.status = static_cast<Platform::FetchStatus>(status);
+            } else if (key == "failure_reason") {
+                snapshot.lastFetch.failureReason = value;
+            } else if (key == "last_success") {
+                snapshot.lastSuccess = std::atof(value.c_str());
+            } else if (key == "fetched_pending") {
+                snapshot.fetchedPending = value == "1";
+            }
+        }
+    });
+    return snapshot;
+}
+
+void EventStore::SaveFetch(const Values* fetched, const Platform::FetchInfo& info, std::optional<double> successTime) {
+    std::optional<Values> copy;
+    if (fetched) copy = *fetched;
+    db_->Post([copy, info, successTime](Sql::Connection& c) {
+        c.Transaction([&] {
+            bool ok = !copy || (ReplaceStage(c, "fetched", *copy) && PutState(c, "fetched_pending", "1"));
+            ok = ok && PutState(c, "fetch_status", std::to_string(static_cast<int>(info.status)));
+            ok = ok && PutState(c, "failure_reason", info.failureReason);
+            if (successTime) ok = ok && PutState(c, "last_success", nlohmann::json(*successTime).dump());
+            return ok;
+        });
+    });
+}
+
+void EventStore::SaveActivation(const Values& active) {
+    db_->Post([active](Sql::Connection& c) {
+        c.Transaction([&] { return ReplaceStage(c, "active", active) && PutState(c, "fetched_pending", "0"); });
+    });
+}
+
+void EventStore::Flush() { db_->Flush(); }
+
+}  // namespace Brindlo::Services

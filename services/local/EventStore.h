@@ -1,0 +1,57 @@
+#pragma once
+// events.sqlite in the data folder: what the game reported to the analytics,
+// attribution and other outside services (one row per event, tagged by service),
+// the analytics user properties, and the remote configuration's fetched and
+// active values. Writes are queued to the store's own thread, in order.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/analytics.h"
+#include "services/local/Common.h"
+
+namespace Brindlo::Services {
+namespace Sql {
+class Database;
+}
+
+class EventStore {
+public:
+    static constexpr const char* FileName = "events.sqlite";
+
+    // `dataDir` empty: kept in memory only.
+    static std::shared_ptr<EventStore> Open(const std::filesystem::path& dataDir, WallClock clock, std::string* error);
+    ~EventStore();
+
+    // `clock`: the engine's unscaled time, which replays; the wall time is added here.
+    void Record(const std::string& service, const std::string& name, const nlohmann::ordered_json& parameters,
+                double clock, const std::string& userId = {});
+    void SetUserProperty(const std::string& name, const std::string& value);
+
+    using Values = std::map<std::string, nlohmann::json>;
+    struct RemoteSnapshot {
+        Values fetched;
+        Values active;
+        bool fetchedPending = false;  // fetched values not yet activated
+        Platform::FetchInfo lastFetch;
+        std::optional<double> lastSuccess;  // unix seconds
+    };
+    RemoteSnapshot LoadRemote();
+    // A finished fetch: `fetched` set on success (it replaces what was fetched before).
+    void SaveFetch(const Values* fetched, const Platform::FetchInfo& info, std::optional<double> successTime);
+    void SaveActivation(const Values& active);
+
+    // Waits until every write handed over so far is on disk.
+    void Flush();
+
+private:
+    EventStore(std::shared_ptr<Sql::Database> db, WallClock clock) : db_(std::move(db)), clock_(std::move(clock)) {}
+    std::shared_ptr<Sql::Database> db_;
+    WallClock clock_;
+};
+
+}  // namespace Brindlo::Services
