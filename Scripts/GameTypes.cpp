@@ -42,6 +42,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     types.Register<WinPopup>("WinPopup");
     types.Register<ComingSoonPopup>("ComingSoonPopup");
     RegisterUiGameTypes(types);
+    RegisterPopupGameTypes(types);
 }
 
 }  // namespace Brindlo::Kestrun

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "Scripts/GameTypes.h"
+#include "Scripts/UI/Popup/FailPopup.h"
 #include "platform/engine.h"
 #include "platform/engine/ui/Ui.h"
 #include "platform/tween.h"
@@ -43,6 +44,7 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
     engineOptions.offline = options_.offline;
     engine_ = std::make_unique<Engine::Engine>(engineOptions);
     ComposeGame(*engine_);
+    Kestrun::UseSkeletonGraphicsInPopups();
     Services::ProvideLocalServices(*engine_);
 }
 

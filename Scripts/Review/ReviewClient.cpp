@@ -19,12 +19,15 @@ Engine::Routine ReviewClient::RequestReview() {
         request->info = std::move(info);
         request->done = true;
     });
-    co_await Engine::WaitUntil{[request] { return request->done; }};
+    // Named, not a temporary: GCC 12 mis-destroys temporaries with captures inside co_await.
+    Engine::WaitUntil requested{[request] { return request->done; }};
+    co_await std::move(requested);
     if (!request->error.empty() || !request->info) co_return;
     playReviewInfo = request->info;
     auto launched = std::make_shared<bool>(false);
     reviewManager->LaunchReviewFlow(playReviewInfo, [launched] { *launched = true; });
-    co_await Engine::WaitUntil{[launched] { return *launched; }};
+    Engine::WaitUntil finished{[launched] { return *launched; }};
+    co_await std::move(finished);
     playReviewInfo.reset();
 }
 

@@ -5,10 +5,12 @@
 #include "Scripts/GameConfig/GameConfigManager.h"
 #include "Scripts/GameManager.h"
 #include "Scripts/Misc/SectionSettings.h"
+#include "Scripts/Review/ReviewClient.h"
 #include "Scripts/Utils.h"
 #include "platform/ad_mediation.h"
 #include "platform/analytics.h"
 #include "platform/attribution.h"
+#include "platform/review.h"
 #include "platform/social.h"
 #include "tests/support/TestEngine.h"
 
@@ -181,6 +183,45 @@ TEST_F(Session, ASecondGameManagerRemovesItself) {
     t.Frame();
     EXPECT_EQ(GameManager::instance.Get(), game);
     EXPECT_EQ(t.scene().Find("Again"), nullptr);
+}
+
+// Answers on the main thread a frame later, as the store's review flow does.
+class FakeReview : public Platform::IReviewService {
+public:
+    FakeReview(Engine::MainThreadQueue& queue, ServiceLog& log, bool grant) : queue_(queue), log_(log), grant_(grant) {}
+    void RequestReviewFlow(std::function<void(const std::string&, std::shared_ptr<Platform::ReviewInfo>)> done) override {
+        log_.calls.push_back("review.request");
+        bool grant = grant_;
+        queue_.Post([done, grant] {
+            if (grant) done("", std::make_shared<Platform::ReviewInfo>());
+            else done("refused", nullptr);
+        });
+    }
+    void LaunchReviewFlow(std::shared_ptr<Platform::ReviewInfo>, std::function<void()> done) override {
+        log_.calls.push_back("review.launch");
+        queue_.Post(done);
+    }
+
+private:
+    Engine::MainThreadQueue& queue_;
+    ServiceLog& log_;
+    bool grant_;
+};
+
+TEST_F(Session, ReviewRequestLaunchesTheFlowOnlyWhenGranted) {
+    for (bool grant : {true, false}) {
+        services.calls.clear();
+        t.engine().ProvideService<Platform::IReviewService>(std::make_shared<FakeReview>(t.engine().MainThread(), services, grant));
+        if (!game) Start();
+        t.Frame();
+        services.calls.clear();
+        game->RequestInAppReview();
+        t.Frames(5);
+        std::vector<std::string> expected{"review.request"};
+        if (grant) expected.push_back("review.launch");
+        EXPECT_EQ(services.calls, expected) << grant;
+        EXPECT_FALSE(game->reviewClient->playReviewInfo);
+    }
 }
 
 TEST(AdManagerFactory, GivesOneManagerForTheProcess) {

@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Taps, PressFeedback,
                          testing::Values(PressCase{"held", false, false, Small, true, false},
                                          PressCase{"releasedOutside", true, true, 1.0f, false, false},
                                          PressCase{"tapped", true, false, Big, false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(ChoicePopup, TapLocksAtOnceThenStartsTheClipAndDimsTheOthers) {
     game.ui.ClickAt(Centre(1));
@@ -191,7 +191,7 @@ TEST_P(Outcome, MarksTheMatchingButtonAndClosesASecondLater) {
 INSTANTIATE_TEST_SUITE_P(Marks, Outcome,
                          testing::Values(OutcomeCase{"success", true, 0, 0}, OutcomeCase{"fail", false, 1, 1},
                                          OutcomeCase{"unknownId", true, 7, -1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(ChoicePopup, ReopeningReplacesTheButtonsAndClearsTheLock) {
     popup->ChooseOption(0);

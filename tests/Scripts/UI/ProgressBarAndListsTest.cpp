@@ -132,8 +132,12 @@ TEST_F(LevelList, EntriesShowTheirState) {
         EXPECT_EQ(e.lockedComponent->ActiveSelf(), looks[i].locked);
         EXPECT_EQ(e.inProgressComponent->ActiveSelf(), looks[i].inProgress);
         EXPECT_EQ(e.doneComponent->ActiveSelf(), looks[i].done);
-        if (looks[i].inProgress) EXPECT_EQ(e.inProgressTitle->text, looks[i].title);
-        if (looks[i].done) EXPECT_EQ(e.doneTitle->text, looks[i].title);
+        if (looks[i].inProgress) {
+            EXPECT_EQ(e.inProgressTitle->text, looks[i].title);
+        }
+        if (looks[i].done) {
+            EXPECT_EQ(e.doneTitle->text, looks[i].title);
+        }
         EXPECT_EQ(e.levelsPopup.Get(), &List());
     }
     List().ResetData();
@@ -233,7 +237,7 @@ TEST_P(LoadingScreen, FullBarReportsTheEndUnlessSuppressed) {
 INSTANTIATE_TEST_SUITE_P(Cases, LoadingScreen,
                          testing::Values(LoadingCase{"full", -1, 1}, LoadingCase{"suppressedBeforeTheBarStarts", 0, 0},
                                          LoadingCase{"suppressedWhileFilling", 1, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace Brindlo::Kestrun
