@@ -1,30 +1,19 @@
 // Runs the real executable, as a player or a script would.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <string>
 
+#include "tests/support/RunCommand.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
 
-struct Outcome {
-    int exitCode;
-    std::string output;
-};
+using Outcome = Brindlo::Testing::CommandOutcome;
 
 Outcome Kestrun(const std::string& arguments) {
-    std::string command = std::string(KESTRUN_EXECUTABLE) + " " + arguments + " 2>&1";
-    Outcome run{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-    int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return Brindlo::Testing::RunCommand(std::string(KESTRUN_EXECUTABLE) + " " + arguments);
 }
 
 std::string StoredString(const std::filesystem::path& db, const std::string& key) {

@@ -1,50 +1,24 @@
 // The windowed kestrun as a player or a script starts it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <string>
 
+#include "tests/support/RunCommand.h"
+#include "tests/support/TempDir.h"
 #include "frontend/sdl/Frontend.h"
 
 namespace {
 
-struct Outcome {
-    int exitCode;
-    std::string output;
-};
+using Outcome = Brindlo::Testing::CommandOutcome;
 
 // `environment` goes before the command, as `env` arguments.
 Outcome Kestrun(const std::string& environment, const std::string& arguments) {
-    std::string command = "env " + environment + " " + KESTRUN_EXECUTABLE + " " + arguments + " 2>&1";
-    Outcome run{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-    int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return Brindlo::Testing::RunCommand("env " + environment + " " + KESTRUN_EXECUTABLE + " " + arguments);
 }
 
-class Folder {
-public:
-    Folder() {
-        std::random_device entropy;
-        path_ = std::filesystem::temp_directory_path() / ("kestrun-window-" + std::to_string(entropy()));
-        std::filesystem::create_directories(path_);
-    }
-    ~Folder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using Folder = Brindlo::Testing::TempDir;
 
 std::string Fixtures() {
     const char* dir = std::getenv("KESTRUN_TEST_RESOURCES");
