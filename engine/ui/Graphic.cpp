@@ -76,7 +76,7 @@ DrawCommand ScreenCommand(const ResolvedRect& resolved) {
 void Image::Describe(TypeBuilder<Image>& t) {
     t.Inherits<Graphic>();
     t.Field("sprite", &Image::sprite)
-        .Field("type", &Image::type)
+        .Field("imageType", &Image::type)  // "type" names the component itself
         .Field("fillMethod", &Image::fillMethod)
         .Field("fillOrigin", &Image::fillOrigin)
         .Field("fillAmount", &Image::fillAmount)

@@ -30,14 +30,25 @@ std::string StoredString(const std::filesystem::path& db, const std::string& key
     return value;
 }
 
-TEST(KestrunCli, HeadlessRunLeavesTheDefaultRecords) {
-    Brindlo::Testing::TempDir data;
-    Outcome run = Kestrun("--headless --seconds 5 --data-dir " + data.Path().string() + " --resources " KESTRUN_RESOURCES);
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    auto db = data.Path() / "preferences.sqlite";
-    EXPECT_EQ(StoredString(db, "Data"), R"({"appOpenCount":0,"firstOpen":true})");
-    EXPECT_EQ(StoredString(db, "DataLevelNormal"),
-              R"({"lastProcessing":0,"current":0,"lastWin":-1,"count":40,"maxStageIndex":0,"playedStageIndex":0})");
+TEST(KestrunCli, HeadlessRunKeepsTheRecordsInTheirStoredForm) {
+    // Before the loading screen ends (2.8 s) the records are the defaults; after it,
+    // the first open is over and only that flag has changed.
+    struct Case {
+        const char* seconds;
+        const char* user;
+    };
+    for (const Case& c : {Case{"2", R"({"appOpenCount":0,"firstOpen":true})"},
+                          Case{"5", R"({"appOpenCount":0,"firstOpen":false})"}}) {
+        Brindlo::Testing::TempDir data;
+        Outcome run = Kestrun(std::string("--headless --seconds ") + c.seconds + " --data-dir " + data.Path().string() +
+                              " --resources " KESTRUN_RESOURCES);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+        auto db = data.Path() / "preferences.sqlite";
+        EXPECT_EQ(StoredString(db, "Data"), c.user) << c.seconds;
+        EXPECT_EQ(StoredString(db, "DataLevelNormal"),
+                  R"({"lastProcessing":0,"current":0,"lastWin":-1,"count":40,"maxStageIndex":0,"playedStageIndex":0})");
+    }
 }
 
 TEST(KestrunCli, BadFlagsExitTwoWithAMessage) {

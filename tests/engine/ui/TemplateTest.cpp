@@ -45,7 +45,7 @@ TEST_F(UiTemplateTest, EveryUiTypeIsRegisteredWithItsFields) {
         {"CanvasScaler", {"uiScaleMode", "referenceResolution", "matchWidthOrHeight", "referencePixelsPerUnit"}},
         {"CanvasGroup", {"alpha", "interactable", "blocksRaycasts", "ignoreParentGroups"}},
         {"RectMask2D", {}},
-        {"Image", {"sprite", "color", "raycastTarget", "type", "fillMethod", "fillOrigin", "fillAmount",
+        {"Image", {"sprite", "color", "raycastTarget", "imageType", "fillMethod", "fillOrigin", "fillAmount",
                    "fillClockwise", "preserveAspect"}},
         {"Text", {"text", "font", "fontSize", "color", "alignment", "raycastTarget"}},
         {"Button", {"interactable", "transition", "targetGraphic", "normalColor", "pressedColor", "onClick",

@@ -1,0 +1,183 @@
+// Plays the shipped main scene with the shipped levels, headless, through real taps:
+// loading screen, level 1's story intro, the main menu, the story action, the first
+// stage's options, and the right option leading on to stage 2.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Scripts/GameControl/ClipController.h"
+#include "Scripts/GameControl/GamePlayController.h"
+#include "Scripts/GameControl/LevelController.h"
+#include "Scripts/GameManager.h"
+#include "Scripts/UI/Menu.h"
+#include "Scripts/UI/Popup/ChooseStagePopup.h"
+#include "Scripts/UI/Popup/ItemChooseButton.h"
+#include "app/GameApp.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/UiDriver.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using namespace Brindlo;
+using Kestrun::GameState;
+
+class MainSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        App::AppOptions options;
+        options.dataDir = data.Path();
+        options.resourcesDir = KESTRUN_RESOURCES;
+        options.seed = 1;
+        options.headless = true;
+        app = std::make_unique<App::GameApp>(options);
+        ASSERT_TRUE(app->Start()) << "the main scene did not start";
+    }
+    void TearDown() override { app.reset(); }
+
+    Engine::Engine& E() { return app->GetEngine(); }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) E().Frame(App::GameApp::FrameDelta);
+    }
+    // Runs frames until `done` holds, at most `seconds` of game time.
+    bool WaitFor(const std::function<bool()>& done, double seconds) {
+        const int frames = static_cast<int>(seconds * 60.0);
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
+    }
+    static Kestrun::GameManager* Game() { return Kestrun::GameManager::instance.Get(); }
+    static Kestrun::LevelController* Level() {
+        auto* play = Kestrun::GamePlayController::instance.Get();
+        return play ? play->currentLevel.Get() : nullptr;
+    }
+    // The main scene is one root object, "Main"; paths below are from it.
+    Engine::SceneObject* Find(const std::string& path) { return E().GetScene().Find("Main/" + path); }
+    bool Active(const std::string& path) {
+        auto* o = Find(path);
+        return o && o->ActiveInHierarchy();
+    }
+    std::vector<Kestrun::ItemChooseButton*> Options() {
+        std::vector<Kestrun::ItemChooseButton*> out;
+        auto* popup = Find("UI/ChoosePopup");
+        if (!popup || !popup->ActiveInHierarchy()) return out;
+        for (std::size_t i = 0; i < popup->ChildCount(); ++i) {
+            auto& child = popup->Child(i);
+            if (!child.ActiveInHierarchy()) continue;
+            if (auto* b = child.GetComponent<Kestrun::ItemChooseButton>()) out.push_back(b);
+        }
+        return out;
+    }
+
+    // From the loading screen to stage 1's options, tapping the menu on the way.
+    void PlayToFirstOptions(Engine::Ui::UiDriver& driver) {
+        ASSERT_TRUE(WaitFor([&] { return Active("UI/MainMenu") && Active("UI/MainMenu/StartText"); }, 40))
+            << "the main menu never appeared";
+        Step(90);
+        ASSERT_TRUE(driver.ClickButton("Main/UI/MainMenu/TapArea")) << "the tap area could not be clicked";
+        ASSERT_TRUE(WaitFor([&] { return Options().size() >= 2; }, 60)) << "stage 1's option buttons never appeared";
+        Step(30);
+    }
+    Kestrun::ItemChooseButton* OptionOf(Kestrun::ClipType type) {
+        for (auto* option : Options()) {
+            auto* clip = option->chooseItem.clipControl.Get();
+            if (clip && clip->clipType == type) return option;
+        }
+        return nullptr;
+    }
+    // Every shown option lies fully on the screen.
+    void ExpectOptionsOnScreen() {
+        auto* scaler = Find("UI");
+        ASSERT_NE(scaler, nullptr);
+        for (auto* option : Options()) {
+            auto* rect = option->Owner().GetComponent<Engine::Ui::RectTransform>();
+            ASSERT_NE(rect, nullptr);
+            auto c = Engine::Ui::UiDriver::ScreenCenterOf(*rect);
+            EXPECT_GT(c.x, 0);
+            EXPECT_LT(c.x, E().ScreenWidth());
+            EXPECT_GT(c.y, 0);
+            EXPECT_LT(c.y, E().ScreenHeight());
+        }
+    }
+
+    Testing::TempDir data;
+    std::unique_ptr<App::GameApp> app;
+};
+
+TEST_F(MainSceneTest, LoadingStoryMenuTapAndTheRightOptionReachStageTwo) {
+    // The loading screen is up first, then goes away on its own.
+    ASSERT_TRUE(WaitFor([&] { return Find("UI/Loading") != nullptr; }, 0.5)) << "no loading screen";
+    ASSERT_TRUE(WaitFor([&] { return Find("UI/Loading") == nullptr; }, 8)) << "the loading screen never ended";
+
+    // Level 1 is current and its story intro plays.
+    ASSERT_TRUE(WaitFor([&] { return Level() != nullptr; }, 2)) << "no level was started";
+    EXPECT_EQ(Level()->LevelId(), 0);
+    ASSERT_TRUE(WaitFor([&] { return Game() && Game()->currentState == GameState::StoryIntro; }, 2))
+        << "the story intro did not start";
+
+    // The story intro ends with the main menu waiting for a tap.
+    ASSERT_TRUE(WaitFor([&] { return Active("UI/MainMenu") && Active("UI/MainMenu/StartText"); }, 30))
+        << "the main menu never appeared after the story intro";
+    Step(90);  // the menu's entrance
+
+    Engine::Ui::UiDriver driver(E());
+    ASSERT_TRUE(driver.ClickButton("Main/UI/MainMenu/TapArea")) << "the tap area of the main menu could not be clicked";
+
+    // The story action plays, the level intro follows, stage 1 shows its options.
+    ASSERT_TRUE(WaitFor([&] { return !Active("UI/MainMenu"); }, 3)) << "the tap did not leave the main menu";
+    ASSERT_TRUE(WaitFor([&] { return Options().size() >= 2; }, 60)) << "stage 1's option buttons never appeared";
+    ASSERT_NE(Level(), nullptr);
+    EXPECT_EQ(Level()->currentStageId, 0);
+    Step(30);  // let the options settle
+
+    Kestrun::ItemChooseButton* right = nullptr;
+    for (auto* option : Options()) {
+        auto* clip = option->chooseItem.clipControl.Get();
+        if (clip && clip->clipType == Kestrun::ClipType::Pass) right = option;
+    }
+    ASSERT_NE(right, nullptr) << "no option of stage 1 plays a Pass clip";
+    ASSERT_TRUE(driver.Click(right->Owner())) << "the right option could not be clicked";
+
+    ASSERT_TRUE(WaitFor([&] { return Level() && Level()->currentStageId == 1; }, 60))
+        << "the pass clip did not lead to stage 2";
+    ASSERT_TRUE(WaitFor([&] { return Options().size() >= 2; }, 60)) << "stage 2's option buttons never appeared";
+    EXPECT_FALSE(Active("UI/FailPopup"));
+}
+
+TEST_F(MainSceneTest, AWrongOptionShowsTheFailPopup) {
+    Engine::Ui::UiDriver driver(E());
+    PlayToFirstOptions(driver);
+    if (HasFatalFailure()) return;
+    ExpectOptionsOnScreen();
+    auto* wrong = OptionOf(Kestrun::ClipType::Fail);
+    ASSERT_NE(wrong, nullptr) << "stage 1 has no wrong option";
+    ASSERT_TRUE(driver.Click(wrong->Owner())) << "the wrong option could not be clicked";
+    ASSERT_TRUE(WaitFor([&] { return Active("UI/FailPopup"); }, 60)) << "the fail popup never appeared";
+}
+
+TEST_F(MainSceneTest, ThreeRightOptionsWinTheLevelAndNextStartsLevelTwo) {
+    Engine::Ui::UiDriver driver(E());
+    PlayToFirstOptions(driver);
+    if (HasFatalFailure()) return;
+    for (int stage = 0; stage < 3; ++stage) {
+        ASSERT_TRUE(WaitFor([&] { return Options().size() >= 2 && Level() && Level()->currentStageId == stage; }, 60))
+            << "stage " << stage + 1 << "'s options never appeared";
+        Step(30);
+        auto* right = OptionOf(Kestrun::ClipType::Pass);
+        ASSERT_NE(right, nullptr) << "stage " << stage + 1 << " has no right option";
+        ASSERT_TRUE(driver.Click(right->Owner())) << "stage " << stage + 1 << "'s right option could not be clicked";
+        Step(10);
+    }
+    ASSERT_TRUE(WaitFor([&] { return Active("UI/WinPopup"); }, 60)) << "the win popup never appeared";
+    ASSERT_TRUE(WaitFor([&] { return Active("UI/WinPopup/Buttons/Next"); }, 15)) << "the win popup offered no next button";
+    Step(60);
+    ASSERT_TRUE(driver.ClickButton("Main/UI/WinPopup/Buttons/Next")) << "the next button could not be clicked";
+    ASSERT_TRUE(WaitFor([&] { return Level() && Level()->LevelId() == 1; }, 20)) << "level 2 did not start";
+}
+
+}  // namespace
