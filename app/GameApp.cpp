@@ -71,7 +71,7 @@ void GameApp::RunHeadless(double seconds) { engine_->RunFor(seconds, FrameDelta)
 void GameApp::RunRealTime(const bool& keepRunning) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    while (keepRunning) {
+    while (keepRunning && !engine_->QuitRequested()) {
         auto now = Clock::now();
         engine_->Frame(std::chrono::duration<double>(now - last).count());
         last = now;

@@ -1,4 +1,5 @@
 // The game's own UI components, with the UI toolkit's types they are built from.
+#include "Scripts/UI/KeyboardShortcuts.h"
 #include "Scripts/UI/Popup/ItemChooseButton.h"
 #include "Scripts/UI/ProgressBarItem.h"
 #include "Scripts/UI/UIInfoNotice.h"
@@ -12,6 +13,7 @@ namespace Brindlo::Kestrun {
 void RegisterUiGameTypes(Engine::TypeRegistry& types) {
     Engine::Ui::RegisterUiTypes(types);
     types.Register<ItemChooseButton>("ItemChooseButton");
+    types.Register<KeyboardShortcuts>("KeyboardShortcuts");
     types.Register<ProgressBarItem>("ProgressBarItem");
     types.Register<UIInfoNotice>("UIInfoNotice");
     types.Register<UILevelsPopup>("UILevelsPopup");

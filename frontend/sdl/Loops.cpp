@@ -47,7 +47,7 @@ void RunWindowed(Engine::Engine& engine, Window& window, std::optional<double> s
     Engine::DrawList list;
     auto last = Clock::now();
     auto next = last;
-    while (window.PumpEvents()) {
+    while (window.PumpEvents() && !engine.QuitRequested()) {
         auto now = Clock::now();
         StepAndDraw(engine, window, list, std::chrono::duration<double>(now - last).count());
         last = now;

@@ -87,6 +87,10 @@ public:
     void SetUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
     bool OpenUrl(const std::string& url);
 
+    // The game asks to end (a "back" from its main screen); the front end stops.
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+
     // Focus changes reach every active component's OnFocus.
     void SetFocus(bool hasFocus);
     bool HasFocus() const { return hasFocus_; }
@@ -140,6 +144,7 @@ private:
     int screenWidth_;
     int screenHeight_;
     bool hasFocus_ = true;
+    bool quitRequested_ = false;
     double fixedAccumulator_ = 0;
     Engine* previous_ = nullptr;
 };

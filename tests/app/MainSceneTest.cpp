@@ -180,4 +180,36 @@ TEST_F(MainSceneTest, ThreeRightOptionsWinTheLevelAndNextStartsLevelTwo) {
     ASSERT_TRUE(WaitFor([&] { return Level() && Level()->LevelId() == 1; }, 20)) << "level 2 did not start";
 }
 
+TEST_F(MainSceneTest, TheKeyboardPlaysTheStoryPicksOptionsAndLeavesFromTheMenu) {
+    auto press = [&](Engine::Key key) {
+        E().Input().QueueKey({key, true});
+        E().Input().QueueKey({key, false});
+        Step();
+    };
+    ASSERT_TRUE(WaitFor([&] { return Active("UI/MainMenu") && Active("UI/MainMenu/StartText"); }, 40));
+    Step(90);
+    press(Engine::Key::Enter);  // the main tap
+    ASSERT_TRUE(WaitFor([&] { return Options().size() >= 2; }, 60)) << "Enter did not start the story action";
+    Step(30);
+    auto* choice = Kestrun::Menu::instance->selectStagePopup.Get();
+    const auto& shown = choice->ShownItems();
+    std::size_t right = 0;
+    while (right < shown.size() && shown[right].clipControl->clipType != Kestrun::ClipType::Pass) ++right;
+    ASSERT_LT(right, shown.size());
+    press(static_cast<Engine::Key>(static_cast<int>(Engine::Key::Digit1) + static_cast<int>(right)));
+    ASSERT_TRUE(WaitFor([&] { return Level() && Level()->currentStageId == 1; }, 60)) << "the digit did not pick the option";
+
+    E().Input().QueueKey({Engine::Key::Escape, true});
+    Step();
+    EXPECT_FALSE(E().QuitRequested());  // not from the game view
+}
+
+TEST_F(MainSceneTest, EscapeOnTheMainMenuLeavesTheGame) {
+    ASSERT_TRUE(WaitFor([&] { return Active("UI/MainMenu") && Active("UI/MainMenu/StartText"); }, 40));
+    EXPECT_FALSE(E().QuitRequested());
+    E().Input().QueueKey({Engine::Key::Escape, true});
+    Step();
+    EXPECT_TRUE(E().QuitRequested());
+}
+
 }  // namespace
