@@ -1,8 +1,9 @@
 #pragma once
 // The lanes: one per kind of target. TimedLane holds the timing (delay, loops,
-// ease) shared by every tween kind and steps a whole lane in one loop; the
-// payload decides what a value at eased progress k means for its target.
+// ease) every tween kind shares and steps each of its buckets in one loop; the
+// payload says what eased progress k means for its target.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <exception>
 #include <string>
@@ -12,7 +13,8 @@
 
 namespace Brindlo::Engine::TweenDetail {
 
-inline void ReportUserFailure(const char* what) { Log::Error(std::string("tween ") + what); }
+// Game code reached from a tween threw: reported, and the step goes on.
+inline void ReportUserFailure(const std::string& what) { Log::Error("tween " + what); }
 
 // ---- how a value lane reads and writes its target -----------------------------------
 
@@ -50,7 +52,7 @@ struct SetterAccess {
         try {
             return target.get();
         } catch (const std::exception& e) {
-            ReportUserFailure((std::string("getter failed: ") + e.what()).c_str());
+            ReportUserFailure(std::string("getter failed: ") + e.what());
         } catch (...) {
             ReportUserFailure("getter failed");
         }
@@ -61,7 +63,7 @@ struct SetterAccess {
         try {
             target.set(value);
         } catch (const std::exception& e) {
-            ReportUserFailure((std::string("setter failed: ") + e.what()).c_str());
+            ReportUserFailure(std::string("setter failed: ") + e.what());
         } catch (...) {
             ReportUserFailure("setter failed");
         }
@@ -70,7 +72,7 @@ struct SetterAccess {
 
 // ---- payloads ------------------------------------------------------------------------
 //
-// A payload is the target-specific columns of a bucket. Each has a View of raw
+// A payload is the columns of a bucket that depend on the kind of target. Each has a View of raw
 // column pointers for the step's inner loop and a static Write through it.
 
 template <class Access>
@@ -78,58 +80,58 @@ struct ValuePayload {
     using Value = typename Access::Value;
     using Target = typename Access::Target;
     static constexpr bool kUserCode = Access::kUserCode;
-    static constexpr bool kSpecialised = !Access::kUserCode;  // one inner loop per ease
+    static constexpr bool kLoopPerEase = !Access::kUserCode;  // one inner loop per ease
 
+    struct Span {
+        Value from;
+        Value to;  // the offset until start, for a relative tween
+    };
     std::vector<Target> target;
-    std::vector<Value> from;
-    std::vector<Value> to;  // the offset until start, for a relative tween
+    std::vector<Span> span;
 
     struct View {
         const Target* target;
-        const Value* from;
-        const Value* to;
+        const Span* span;
     };
-    View MakePayloadView() const { return {target.data(), from.data(), to.data()}; }
+    View MakePayloadView() const { return {target.data(), span.data()}; }
     static void Write(const View& v, std::uint32_t i, float, float k) {
-        Access::Write(v.target[i], Lerp(v.from[i], v.to[i], k));
+        Access::Write(v.target[i], Lerp(v.span[i].from, v.span[i].to, k));
     }
 
     void PushPayload(Target t, Value end) {
         target.push_back(std::move(t));
-        from.push_back(Value{});
-        to.push_back(end);
+        span.push_back({Value{}, end});
     }
     void CopyPayload(const ValuePayload& other, std::uint32_t i) {
         target.push_back(other.target[i]);
-        from.push_back(other.from[i]);
-        to.push_back(other.to[i]);
+        span.push_back(other.span[i]);
     }
     void TakeLastPayload(std::uint32_t i) {
         const std::size_t last = target.size() - 1;
         if (i != last) {
             target[i] = std::move(target[last]);
-            from[i] = from[last];
-            to[i] = to[last];
+            span[i] = span[last];
         }
         target.pop_back();
-        from.pop_back();
-        to.pop_back();
+        span.pop_back();
     }
     void Begin(Store&, std::uint32_t i, std::uint16_t bits, float) {
-        if (!(bits & kFromSet)) from[i] = Access::Read(target[i]);
-        if (bits & kRelative) to[i] = Add(from[i], to[i]);
+        Span& s = span[i];
+        if (!(bits & kFromSet)) s.from = Access::Read(target[i]);
+        if (bits & kRelative) s.to = Add(s.from, s.to);
     }
-    void WriteEnd(std::uint32_t i, bool atStart) { Access::Write(target[i], atStart ? from[i] : to[i]); }
+    void WriteEnd(std::uint32_t i, bool atStart) { Access::Write(target[i], atStart ? span[i].from : span[i].to); }
     void Shift(std::uint32_t i, int loops) {
-        Value offset = Times(Sub(to[i], from[i]), static_cast<float>(loops));
-        from[i] = Add(from[i], offset);
-        to[i] = Add(to[i], offset);
+        Span& s = span[i];
+        Value offset = Times(Sub(s.to, s.from), static_cast<float>(loops));
+        s.from = Add(s.from, offset);
+        s.to = Add(s.to, offset);
     }
-    float Distance(std::uint32_t i) const { return Magnitude(Sub(to[i], from[i])); }
+    float Distance(std::uint32_t i) const { return Magnitude(Sub(span[i].to, span[i].from)); }
     bool SetFromValue(std::uint32_t i, const FromValue& value) {
         const Value* v = std::get_if<Value>(&value);
         if (!v) return false;
-        from[i] = *v;
+        span[i].from = *v;
         Access::Write(target[i], *v);
         return true;
     }
@@ -137,7 +139,7 @@ struct ValuePayload {
 
 struct JumpPayload {
     static constexpr bool kUserCode = false;
-    static constexpr bool kSpecialised = false;
+    static constexpr bool kLoopPerEase = false;
     std::vector<Vec3*> target;
     std::vector<Vec3> from;
     std::vector<Vec3> to;
@@ -204,7 +206,7 @@ struct JumpPayload {
 
 struct ShakePayload {
     static constexpr bool kUserCode = false;
-    static constexpr bool kSpecialised = false;
+    static constexpr bool kLoopPerEase = false;
     std::vector<Vec3*> target;
     std::vector<Vec3> origin;
     std::vector<Vec3> strength;
@@ -280,14 +282,13 @@ class TimedLane final : public LaneBase {
 public:
     struct Bucket : Rows, P {};
 
-    explicit TimedLane(LaneId id) : LaneBase(id) {}
-
     template <class... A>
     Row Push(std::uint32_t slotIndex, Ref<Object> ownerRef, float seconds, std::uint16_t bits, A&&... payload) {
         constexpr auto b = static_cast<std::uint8_t>(Ease::OutQuad);  // the default ease
         Bucket& rows = buckets_[b];
         const std::uint32_t i = rows.PushRow(slotIndex, std::move(ownerRef), seconds, bits);
         rows.PushPayload(std::forward<A>(payload)...);
+        Occupy(b);
         return {b, i};
     }
 
@@ -295,9 +296,13 @@ public:
 
     void Advance(Store& store, float dt, float unscaledDt) override {
         static constexpr std::array<Kernel, kEaseCount> kernels = Kernels(std::make_index_sequence<kEaseCount>{});
-        const float step[2] = {dt, unscaledDt};
-        for (std::size_t b = 0; b < kEaseCount; ++b)
-            if (!buckets_[b].slot.empty()) (this->*kernels[b])(store, static_cast<std::uint8_t>(b), step);
+        // Only the buckets in use; a kernel may fill more (game code), which start next frame anyway.
+        for (std::size_t word = 0; word < occupied_.size(); ++word) {
+            for (std::uint64_t bits = occupied_[word]; bits != 0; bits &= bits - 1) {
+                const std::size_t b = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+                (this->*kernels[b % kEaseCount])(store, static_cast<std::uint8_t>(b), b < kEaseCount ? dt : unscaledDt);
+            }
+        }
     }
 
     void Goto(Store& store, Row row, double position, bool events) override {
@@ -305,72 +310,90 @@ public:
         const std::uint32_t i = row.index;
         Bucket& rows = buckets_[b];
         if (!rows.owner[i].IsAlive()) return;
-        if (!(rows.flags[i] & kStarted)) {
+        if (!(rows.timing[i].flags & kStarted)) {
             Start(store, b, i);
             if (UserKilled(rows, i)) return;
         }
         Slot& s = store.Slots()[rows.slot[i]];
-        const double d = rows.duration[i];
+        const double d = rows.timing[i].duration;
         const int lastLoop = s.loops < 0 ? s.loop : s.loops - 1;
         position = std::clamp(position, 0.0, d * (lastLoop + 1));
         int k = d > 0 ? std::min(static_cast<int>(position / d), lastLoop) : (position > 0 ? lastLoop : 0);
         if (s.loopType == LoopType::Incremental && k != s.loop) rows.Shift(i, k - s.loop);
         s.loop = k;
         const bool reversed = s.loopType == LoopType::Yoyo && (k & 1);
-        rows.flags[i] = static_cast<std::uint16_t>(reversed ? (rows.flags[i] | kReversed) : (rows.flags[i] & ~kReversed));
+        rows.SetReversed(i, reversed);
         const double local = position - k * d;
-        rows.elapsed[i] = static_cast<float>(local);
+        rows.timing[i].elapsed = static_cast<float>(local);
         if (local >= d) {
             rows.WriteEnd(i, reversed);
         } else {
-            float t = static_cast<float>(local) * rows.invDuration[i];
-            if (reversed) t = 1 - t;
+            const float t = rows.Progress(i);
             P::Write(rows.MakePayloadView(), i, t, EaseAt(store, b, i, t));
         }
-        if (events && (rows.flags[i] & kHasUpdate) && !UserKilled(rows, i))
+        if (events && (rows.timing[i].flags & kHasUpdate) && !UserKilled(rows, i))
             store.Queue(EventKind::Update, rows.slot[i]);
     }
 
     void Rewound(Store& store, Row row) override {
         Goto(store, row, 0, false);
         // Starts again after the delay; the start values stay (see Start).
-        buckets_[row.bucket].flags[row.index] &= static_cast<std::uint16_t>(~kStarted);
+        buckets_[row.bucket].timing[row.index].flags &= static_cast<std::uint16_t>(~kStarted);
     }
 
     bool SetFrom(Row row, const FromValue& value) override {
         return buckets_[row.bucket].SetFromValue(row.index, value);
     }
 
-    void SetEase(Store& store, Row row, Ease ease, EaseParams params) override {
-        const auto to = static_cast<std::uint8_t>(ease);
-        if (to != row.bucket) {
-            Bucket& from = buckets_[row.bucket];
-            Bucket& into = buckets_[to];
-            const std::uint32_t slotIndex = from.slot[row.index];
-            const Row moved{to, into.Size()};
-            into.CopyRow(from, row.index);
-            into.CopyPayload(from, row.index);
-            Drop(store, row);
-            Slot& s = store.Slots()[slotIndex];
-            s.bucket = moved.bucket;
-            s.dense = moved.index;
-            row = moved;
-        }
-        buckets_[row.bucket].easeParams[row.index] = params;
+    void SetEase(Store& store, Row row, Ease ease) override {
+        const std::size_t unscaled = row.bucket / kEaseCount;
+        MoveTo(store, row, static_cast<std::uint8_t>(unscaled * kEaseCount + static_cast<std::size_t>(ease)));
+    }
+
+    void SetTimeMode(Store& store, Row row, bool unscaled) override {
+        Bucket& rows = buckets_[row.bucket];
+        std::uint16_t& bits = rows.timing[row.index].flags;
+        bits = static_cast<std::uint16_t>(unscaled ? (bits | kUnscaled) : (bits & ~kUnscaled));
+        const std::size_t ease = row.bucket % kEaseCount;
+        MoveTo(store, row, static_cast<std::uint8_t>((unscaled ? kEaseCount : 0) + ease));
     }
 
     void Remove(Store& store, Row row) override { Drop(store, row); }
 
 private:
+    // Buckets: one per ease, once for game time and once for real time, so the
+    // inner loop has its ease and its time step fixed.
+    static constexpr std::size_t kBucketCount = 2 * kEaseCount;
+
+    static Ease EaseOf(std::uint8_t bucket) { return static_cast<Ease>(bucket % kEaseCount); }
+
+    void MoveTo(Store& store, Row row, std::uint8_t to) {
+        if (to == row.bucket) return;
+        Bucket& from = buckets_[row.bucket];
+        Bucket& into = buckets_[to];
+        const std::uint32_t slotIndex = from.slot[row.index];
+        const std::uint32_t index = into.Size();
+        into.CopyRow(from, row.index);
+        into.CopyPayload(from, row.index);
+        Occupy(to);
+        Drop(store, row);
+        Slot& s = store.Slots()[slotIndex];
+        s.bucket = to;
+        s.dense = index;
+    }
+
+    void Occupy(std::uint8_t b) { occupied_[b / 64] |= std::uint64_t{1} << (b % 64); }
+
     // The inner loop of one bucket. E is the bucket's ease, fixed so the ease
-    // formula compiles into the loop; kAnyEase reads it at run time instead
-    // (lanes whose targets cost more than the ease does).
+    // formula compiles into the loop; kAnyEase reads it from the bucket instead,
+    // for lanes whose targets cost more than a switch (setters, jumps, shakes),
+    // which saves a loop per ease in the binary.
     static constexpr int kAnyEase = static_cast<int>(kEaseCount);
-    using Kernel = void (TimedLane::*)(Store&, std::uint8_t, const float*);
+    using Kernel = void (TimedLane::*)(Store&, std::uint8_t, float);
 
     template <std::size_t I>
     static constexpr Kernel KernelFor() {
-        if constexpr (P::kSpecialised) return &TimedLane::template Run<static_cast<int>(I)>;
+        if constexpr (P::kLoopPerEase) return &TimedLane::template Run<static_cast<int>(I)>;
         return &TimedLane::template Run<kAnyEase>;
     }
     template <std::size_t... I>
@@ -379,32 +402,28 @@ private:
     }
 
     struct View {
-        float* elapsed;
-        const float* duration;
-        const float* invDuration;
-        const std::uint16_t* flags;
+        Timing* timing;
         const EaseParams* easeParams;
         const Ref<Object>* owner;
-        const std::uint32_t* slot;
         typename P::View payload;
     };
     // Column pointers, held in locals so the loop keeps them in registers; taken
     // again after anything that may run game code (which may grow the bucket).
-    static View MakeView(const Bucket& r) {
-        return {const_cast<float*>(r.elapsed.data()), r.duration.data(), r.invDuration.data(), r.flags.data(),
-                r.easeParams.data(), r.owner.data(), r.slot.data(), r.MakePayloadView()};
+    static View MakeView(Bucket& r) {
+        return {r.timing.data(), r.easeParams.data(), r.owner.data(), r.MakePayloadView()};
     }
 
     template <int E>
-    void Run(Store& store, std::uint8_t b, const float* step) {
+    void Run(Store& store, std::uint8_t b, float dt) {
         Bucket& rows = buckets_[b];
-        const Ease ease = static_cast<Ease>(b);
+        const Ease ease = EaseOf(b);
         const std::uint32_t n = rows.Size();
         View c = MakeView(rows);
         for (std::uint32_t i = 0; i < n; ++i) {
-            const std::uint16_t f = c.flags[i];
-            if ((f & kFastMask) != kStarted) [[unlikely]] {
-                Waiting(store, b, i, step);
+            Timing& clock = c.timing[i];
+            const std::uint16_t f = clock.flags;
+            if ((f & (kFastMask | kHasUpdate)) != kStarted) [[unlikely]] {
+                Step(store, b, i, dt);
                 c = MakeView(rows);
                 continue;
             }
@@ -412,21 +431,19 @@ private:
                 store.LoseTarget(rows, i);
                 continue;
             }
-            // Started implies the delay is over, so e is never negative here.
-            const float e = c.elapsed[i] + step[(f >> kUnscaledShift) & 1];
-            c.elapsed[i] = e;
-            if (e >= c.duration[i]) [[unlikely]] {
+            // Started implies the delay is over, so elapsed is never negative here.
+            const float e = clock.elapsed + dt;
+            clock.elapsed = e;
+            if (e >= clock.duration) [[unlikely]] {
                 Slow(store, b, i, e);
                 c = MakeView(rows);
                 continue;
             }
-            float t = e * c.invDuration[i];
-            const float back = static_cast<float>((f >> kReversedShift) & 1);
-            t += back * (1 - 2 * t);  // 1 - t on a yoyo's way back, without a branch
+            const float t = e * clock.scale + static_cast<float>((f & kReversed) != 0);
             float k;
             if constexpr (E == kAnyEase || E == static_cast<int>(Ease::Custom)) {
                 if (ease == Ease::Custom) {
-                    k = store.CustomEase(c.slot[i], t);
+                    k = store.CustomEase(rows.slot[i], t);
                     c = MakeView(rows);
                 } else {
                     k = Evaluate(ease, c.easeParams[i], t);
@@ -435,89 +452,90 @@ private:
                 k = Evaluate(static_cast<Ease>(E), c.easeParams[i], t);
             }
             P::Write(c.payload, i, t, k);
-            if constexpr (P::kUserCode) {
-                c = MakeView(rows);
-                if (c.flags[i] & kDead) continue;
-            }
-            if (f & kHasUpdate) [[unlikely]]
-                store.Queue(EventKind::Update, c.slot[i]);
+            if constexpr (P::kUserCode) c = MakeView(rows);
         }
     }
 
     static bool UserKilled(const Bucket& rows, std::uint32_t i) {
-        if constexpr (P::kUserCode) return (rows.flags[i] & kDead) != 0;
+        if constexpr (P::kUserCode) return (rows.timing[i].flags & kDead) != 0;
         return false;
     }
 
     float EaseAt(const Store& store, std::uint8_t b, std::uint32_t i, float t) const {
-        const Ease ease = static_cast<Ease>(b);
+        const Ease ease = EaseOf(b);
         const Bucket& rows = buckets_[b];
         return ease == Ease::Custom ? store.CustomEase(rows.slot[i], t) : EaseOffLoop(ease, rows.easeParams[i], t);
     }
 
     void Start(Store& store, std::uint8_t b, std::uint32_t i) {
         Bucket& rows = buckets_[b];
-        const std::uint16_t bits = rows.flags[i];
-        rows.Begin(store, i, bits, rows.duration[i]);
+        const std::uint16_t bits = rows.timing[i].flags;
+        rows.Begin(store, i, bits, rows.timing[i].duration);
         if (bits & kSpeedBased) {
-            const float speed = rows.duration[i];
+            const float speed = rows.timing[i].duration;
             rows.SetDuration(i, speed > 0 ? rows.Distance(i) / speed : 0);
         }
         // Once applied, the start value, the offset and the speed are plain values,
         // so starting again after a rewind changes nothing.
-        rows.flags[i] =
-            static_cast<std::uint16_t>((rows.flags[i] | kStarted | kFromSet) & ~(kRelative | kSpeedBased));
+        rows.timing[i].flags =
+            static_cast<std::uint16_t>((rows.timing[i].flags | kStarted | kFromSet) & ~(kRelative | kSpeedBased));
     }
 
-    // Everything off the fast path that is not a loop end: dead or new rows,
-    // paused or sequenced ones (still checked for a lost owner), and the delay.
-    void Waiting(Store& store, std::uint8_t b, std::uint32_t i, const float* step) {
+    // One row the long way: what the inner loop leaves out. Dead or new rows,
+    // paused or sequenced ones (still checked for a lost owner), the delay, and
+    // rows with an OnUpdate to queue.
+    void Step(Store& store, std::uint8_t b, std::uint32_t i, float dt) {
         Bucket& rows = buckets_[b];
-        const std::uint16_t f = rows.flags[i];
+        const std::uint16_t f = rows.timing[i].flags;
         if (f & (kDead | kFresh)) return;
         if (!rows.owner[i].IsAlive()) {
             store.LoseTarget(rows, i);
             return;
         }
         if (f & (kPaused | kInSequence)) return;
-        const float e = rows.elapsed[i] + step[(f >> kUnscaledShift) & 1];
-        rows.elapsed[i] = e;
-        if (e >= 0) Slow(store, b, i, e);
+        const float e = rows.timing[i].elapsed + dt;
+        rows.timing[i].elapsed = e;
+        if (e < 0) return;
+        if (!(f & kStarted) || e >= rows.timing[i].duration) {
+            Slow(store, b, i, e);
+            return;
+        }
+        const float t = rows.Progress(i);
+        P::Write(rows.MakePayloadView(), i, t, EaseAt(store, b, i, t));
+        if (!UserKilled(rows, i)) store.Queue(EventKind::Update, rows.slot[i]);
     }
 
     // Starting, loop ends and the final step; `e` is this loop's time, not negative.
     void Slow(Store& store, std::uint8_t b, std::uint32_t i, float e) {
         Bucket& rows = buckets_[b];
-        if (!(rows.flags[i] & kStarted)) {
+        if (!(rows.timing[i].flags & kStarted)) {
             Start(store, b, i);
             if (UserKilled(rows, i)) return;
         }
         Slot& s = store.Slots()[rows.slot[i]];
-        const float d = rows.duration[i];
+        const float d = rows.timing[i].duration;
         while (e >= d) {
             if (s.loops >= 0 && s.loop + 1 >= s.loops) {
-                rows.elapsed[i] = d;
-                rows.WriteEnd(i, (rows.flags[i] & kReversed) != 0);
+                rows.timing[i].elapsed = d;
+                rows.WriteEnd(i, (rows.timing[i].flags & kReversed) != 0);
                 if (!UserKilled(rows, i)) store.Finish(rows, i);
                 return;
             }
             if (store.HasHook(s, Hook::StepComplete)) store.Queue(EventKind::StepComplete, rows.slot[i]);
             e -= d;
             ++s.loop;
-            if (s.loopType == LoopType::Yoyo) rows.flags[i] ^= kReversed;
+            if (s.loopType == LoopType::Yoyo) rows.SetReversed(i, !(rows.timing[i].flags & kReversed));
             else if (s.loopType == LoopType::Incremental) rows.Shift(i, 1);
             if (d <= 0) break;  // a zero-length loop forever: one loop per step
         }
-        rows.elapsed[i] = e;
-        const bool reversed = (rows.flags[i] & kReversed) != 0;
+        rows.timing[i].elapsed = e;
         if (d <= 0) {
-            rows.WriteEnd(i, reversed);
+            rows.WriteEnd(i, (rows.timing[i].flags & kReversed) != 0);
         } else {
-            float t = e * rows.invDuration[i];
-            if (reversed) t = 1 - t;
+            const float t = rows.Progress(i);
             P::Write(rows.MakePayloadView(), i, t, EaseAt(store, b, i, t));
         }
-        if ((rows.flags[i] & kHasUpdate) && !UserKilled(rows, i)) store.Queue(EventKind::Update, rows.slot[i]);
+        if ((rows.timing[i].flags & kHasUpdate) && !UserKilled(rows, i)) store.Queue(EventKind::Update, rows.slot[i]);
     }
 
     void Drop(Store& store, Row row) {
@@ -526,9 +544,11 @@ private:
         if (row.index != last) store.Slots()[rows.slot[last]].dense = row.index;
         rows.TakeLastPayload(row.index);
         rows.TakeLast(row.index);
+        if (rows.Size() == 0) occupied_[row.bucket / 64] &= ~(std::uint64_t{1} << (row.bucket % 64));
     }
 
-    std::array<Bucket, kEaseCount> buckets_;
+    std::array<Bucket, kBucketCount> buckets_;
+    std::array<std::uint64_t, (kBucketCount + 63) / 64> occupied_{};
 };
 
 using FloatLane = TimedLane<ValuePayload<FieldAccess<float>>>;
@@ -560,7 +580,6 @@ struct SeqData {
 // Sequences have one bucket: no ease of their own.
 class SequenceLane final : public LaneBase {
 public:
-    SequenceLane() : LaneBase(LaneId::Sequence) {}
     Rows rows;
     std::vector<SeqData> data;
 
@@ -573,7 +592,11 @@ public:
     void Advance(Store& store, float dt, float unscaledDt) override;
     void Goto(Store& store, Row row, double position, bool events) override;
     void Rewound(Store& store, Row row) override;
-    void SetEase(Store&, Row, Ease, EaseParams) override {}
+    void SetEase(Store&, Row, Ease) override {}
+    void SetTimeMode(Store&, Row row, bool unscaled) override {
+        std::uint16_t& bits = rows.timing[row.index].flags;
+        bits = static_cast<std::uint16_t>(unscaled ? (bits | kUnscaled) : (bits & ~kUnscaled));
+    }
     void Remove(Store& store, Row row) override;
 
 private:

@@ -18,35 +18,34 @@ constexpr double kAfter = std::numeric_limits<double>::infinity();
 }  // namespace
 
 void SequenceLane::Start(Store& store, std::uint32_t i) {
-    rows.flags[i] |= kStarted;
+    rows.timing[i].flags |= kStarted;
     data[i].local = kBefore;
     store.Slots()[rows.slot[i]].loop = 0;
 }
 
 void SequenceLane::Advance(Store& store, float dt, float unscaledDt) {
-    const float step[2] = {dt, unscaledDt};
     const std::uint32_t n = rows.Size();
     for (std::uint32_t i = 0; i < n; ++i) {
-        const std::uint16_t f = rows.flags[i];
+        const std::uint16_t f = rows.timing[i].flags;
         if (f & (kDead | kFresh)) continue;
         if (!rows.owner[i].IsAlive()) {
             store.LoseTarget(rows, i);
             continue;
         }
         if (f & (kPaused | kInSequence)) continue;
-        const float e = rows.elapsed[i] + step[(f >> kUnscaledShift) & 1];
+        const float e = rows.timing[i].elapsed + ((f & kUnscaled) ? unscaledDt : dt);
         if (e < 0) {
-            rows.elapsed[i] = e;
+            rows.timing[i].elapsed = e;
             continue;
         }
         const Slot& s = store.Slots()[rows.slot[i]];
-        const double length = rows.duration[i];
+        const double length = rows.timing[i].duration;
         const int loops = s.loops;
         const double target = (f & kStarted) ? s.loop * length + e : e;
         const bool ends = length <= 0 || (loops >= 0 && target >= length * loops);
         MoveTo(store, i, target, loops < 0 ? INT_MAX : loops - 1, true);
-        if (rows.flags[i] & kDead) continue;  // game code run by a child ended it
-        if (rows.flags[i] & kHasUpdate) store.Queue(EventKind::Update, rows.slot[i]);
+        if (rows.timing[i].flags & kDead) continue;  // game code run by a child ended it
+        if (rows.timing[i].flags & kHasUpdate) store.Queue(EventKind::Update, rows.slot[i]);
         if (ends) store.Finish(rows, i);
     }
 }
@@ -54,12 +53,13 @@ void SequenceLane::Advance(Store& store, float dt, float unscaledDt) {
 void SequenceLane::Goto(Store& store, Row row, double position, bool events) {
     const std::uint32_t i = row.index;
     if (!rows.owner[i].IsAlive()) return;
-    if (!(rows.flags[i] & kStarted)) Start(store, i);
+    if (!(rows.timing[i].flags & kStarted)) Start(store, i);
     const Slot& s = store.Slots()[rows.slot[i]];
     const int lastLoop = s.loops < 0 ? s.loop : s.loops - 1;
-    position = std::clamp(position, 0.0, static_cast<double>(rows.duration[i]) * (lastLoop + 1));
+    position = std::clamp(position, 0.0, static_cast<double>(rows.timing[i].duration) * (lastLoop + 1));
     MoveTo(store, i, position, lastLoop, events);
-    if (events && (rows.flags[i] & kHasUpdate) && !(rows.flags[i] & kDead)) store.Queue(EventKind::Update, rows.slot[i]);
+    if (events && (rows.timing[i].flags & kHasUpdate) && !(rows.timing[i].flags & kDead))
+        store.Queue(EventKind::Update, rows.slot[i]);
 }
 
 void SequenceLane::Rewound(Store& store, Row row) {
@@ -68,17 +68,17 @@ void SequenceLane::Rewound(Store& store, Row row) {
 }
 
 void SequenceLane::MoveTo(Store& store, std::uint32_t i, double target, int lastLoop, bool events) {
-    if (!(rows.flags[i] & kStarted)) Start(store, i);
+    if (!(rows.timing[i].flags & kStarted)) Start(store, i);
     if (!data[i].sorted) {
         std::stable_sort(data[i].entries.begin(), data[i].entries.end(),
                          [](const SeqEntry& a, const SeqEntry& b) { return a.start < b.start; });
         data[i].sorted = true;
     }
-    const double length = rows.duration[i];
+    const double length = rows.timing[i].duration;
     if (length <= 0) {
         Sweep(store, i, data[i].local, 0, events);
         data[i].local = 0;
-        rows.elapsed[i] = 0;
+        rows.timing[i].elapsed = 0;
         return;
     }
     target = std::max(target, 0.0);
@@ -100,7 +100,7 @@ void SequenceLane::MoveTo(Store& store, std::uint32_t i, double target, int last
         const double edge = (goal > k) != reversed ? length : 0;
         Sweep(store, i, data[i].local, edge, events);
         data[i].local = edge;
-        if (rows.flags[i] & kDead) return;
+        if (rows.timing[i].flags & kDead) return;
         Slot& again = store.Slots()[rows.slot[i]];
         if (goal > k) {
             if (events && store.HasHook(again, Hook::StepComplete)) store.Queue(EventKind::StepComplete, rows.slot[i]);
@@ -117,7 +117,7 @@ void SequenceLane::MoveTo(Store& store, std::uint32_t i, double target, int last
             }
         }
     }
-    rows.elapsed[i] = static_cast<float>(target - store.Slots()[rows.slot[i]].loop * length);
+    rows.timing[i].elapsed = static_cast<float>(target - store.Slots()[rows.slot[i]].loop * length);
 }
 
 void SequenceLane::Sweep(Store& store, std::uint32_t i, double from, double to, bool events) {

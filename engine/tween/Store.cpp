@@ -25,21 +25,16 @@ constexpr double kForever = std::numeric_limits<double>::infinity();
 
 std::uint32_t Rows::PushRow(std::uint32_t slotIndex, Ref<Object> ownerRef, float seconds, std::uint16_t bits) {
     const std::uint32_t i = Size();
-    elapsed.push_back(0);
-    duration.push_back(seconds);
-    invDuration.push_back(seconds > 0 ? 1 / seconds : 0);
-    flags.push_back(bits);
+    timing.push_back({0, 0, 0, bits});
     easeParams.push_back({});
     owner.push_back(std::move(ownerRef));
     slot.push_back(slotIndex);
+    SetDuration(i, seconds);
     return i;
 }
 
 void Rows::CopyRow(const Rows& from, std::uint32_t i) {
-    elapsed.push_back(from.elapsed[i]);
-    duration.push_back(from.duration[i]);
-    invDuration.push_back(from.invDuration[i]);
-    flags.push_back(from.flags[i]);
+    timing.push_back(from.timing[i]);
     easeParams.push_back(from.easeParams[i]);
     owner.push_back(from.owner[i]);
     slot.push_back(from.slot[i]);
@@ -48,18 +43,12 @@ void Rows::CopyRow(const Rows& from, std::uint32_t i) {
 void Rows::TakeLast(std::uint32_t i) {
     const std::uint32_t last = Size() - 1;
     if (i != last) {
-        elapsed[i] = elapsed[last];
-        duration[i] = duration[last];
-        invDuration[i] = invDuration[last];
-        flags[i] = flags[last];
+        timing[i] = timing[last];
         easeParams[i] = easeParams[last];
         owner[i] = std::move(owner[last]);
         slot[i] = slot[last];
     }
-    elapsed.pop_back();
-    duration.pop_back();
-    invDuration.pop_back();
-    flags.pop_back();
+    timing.pop_back();
     easeParams.pop_back();
     owner.pop_back();
     slot.pop_back();
@@ -83,25 +72,28 @@ void ShakePayload::Begin(Store& store, std::uint32_t i, std::uint16_t, float sec
         if (k > 1) angle += 180 + rng.Range(-spread, spread);
         const float radians = angle * DegToRad;
         const float z = (k % 2 ? 1.0f : -1.0f) * rng.Range(1 - spread / 180, 1.0f);
-        p[static_cast<std::size_t>(k)] = Vec3(std::cos(radians) * amount.x, std::sin(radians) * amount.y, z * amount.z) * fade;
+        p[static_cast<std::size_t>(k)] =
+            Vec3(std::cos(radians) * amount.x, std::sin(radians) * amount.y, z * amount.z) * fade;
     }
 }
 
 // ---- store ---------------------------------------------------------------------------
 
 Store::Store(Engine& engine) : rng_(engine.Rng().Next()) {
-    auto set = [this](LaneId id, std::unique_ptr<LaneBase> lane) { lanes_[static_cast<std::size_t>(id)] = std::move(lane); };
-    set(LaneId::Float, std::make_unique<FloatLane>(LaneId::Float));
-    set(LaneId::Vec2, std::make_unique<Vec2Lane>(LaneId::Vec2));
-    set(LaneId::Vec3, std::make_unique<Vec3Lane>(LaneId::Vec3));
-    set(LaneId::Color, std::make_unique<ColorLane>(LaneId::Color));
-    set(LaneId::PositionXY, std::make_unique<PositionXYLane>(LaneId::PositionXY));
-    set(LaneId::SetFloat, std::make_unique<SetterLane<float>>(LaneId::SetFloat));
-    set(LaneId::SetVec2, std::make_unique<SetterLane<Vec2>>(LaneId::SetVec2));
-    set(LaneId::SetVec3, std::make_unique<SetterLane<Vec3>>(LaneId::SetVec3));
-    set(LaneId::SetColor, std::make_unique<SetterLane<Color>>(LaneId::SetColor));
-    set(LaneId::Jump, std::make_unique<JumpLane>(LaneId::Jump));
-    set(LaneId::Shake, std::make_unique<ShakeLane>(LaneId::Shake));
+    auto set = [this](LaneId id, std::unique_ptr<LaneBase> lane) {
+        lanes_[static_cast<std::size_t>(id)] = std::move(lane);
+    };
+    set(LaneId::Float, std::make_unique<FloatLane>());
+    set(LaneId::Vec2, std::make_unique<Vec2Lane>());
+    set(LaneId::Vec3, std::make_unique<Vec3Lane>());
+    set(LaneId::Color, std::make_unique<ColorLane>());
+    set(LaneId::PositionXY, std::make_unique<PositionXYLane>());
+    set(LaneId::SetFloat, std::make_unique<SetterLane<float>>());
+    set(LaneId::SetVec2, std::make_unique<SetterLane<Vec2>>());
+    set(LaneId::SetVec3, std::make_unique<SetterLane<Vec3>>());
+    set(LaneId::SetColor, std::make_unique<SetterLane<Color>>());
+    set(LaneId::Jump, std::make_unique<JumpLane>());
+    set(LaneId::Shake, std::make_unique<ShakeLane>());
     set(LaneId::Sequence, std::make_unique<SequenceLane>());
     events_.reserve(256);
 }
@@ -164,30 +156,53 @@ bool Store::HasHook(const Slot& slot, Hook hook) const {
 
 float Store::CustomEase(std::uint32_t slotIndex, float t) const {
     const auto& curve = slots_[slotIndex].curve;
-    return curve ? curve->Evaluate(t) : t;
+    if (!curve) return t;
+    try {
+        return curve->Evaluate(t);
+    } catch (const std::exception& e) {
+        ReportUserFailure(std::string("ease curve failed: ") + e.what());
+    } catch (...) {
+        ReportUserFailure("ease curve failed");
+    }
+    return t;
 }
 
 // ---- options -------------------------------------------------------------------------
 
+// Options that change a tween's bucket move its row, which would upset a lane
+// in the middle of its step; rows made during the step sit past the end the
+// step reads to, so those may move.
+bool Store::MayMove(const Slot& slot) {
+    if (!advancing_ || (RowsOf(slot).timing[slot.dense].flags & kFresh)) return true;
+    Log::Warning("a tween's ease and clock are set when it is made; ignored");
+    return false;
+}
+
 void Store::SetEase(Tween tween, Ease ease, EaseParams params) {
     Slot* s = Find(tween);
-    if (!s || s->state != SlotState::Active || s->lane == LaneId::Sequence) return;
+    if (!s || s->state != SlotState::Active || s->lane == LaneId::Sequence || !MayMove(*s)) return;
     if (ease == Ease::Custom && !s->curve) return;  // a custom ease comes with its curve
     if (ease != Ease::Custom) s->curve.reset();
-    LaneOf(*s).SetEase(*this, RowOf(*s), ease, ResolveParams(ease, params));
+    LaneOf(*s).SetEase(*this, RowOf(*s), ease);
+    RowsOf(*s).easeParams[s->dense] = ResolveParams(ease, params);
 }
 
 void Store::SetCurve(Tween tween, std::shared_ptr<const EaseCurve> curve) {
     Slot* s = Find(tween);
-    if (!s || !curve || s->state != SlotState::Active || s->lane == LaneId::Sequence) return;
+    if (!s || !curve || s->state != SlotState::Active || s->lane == LaneId::Sequence || !MayMove(*s)) return;
     s->curve = std::move(curve);
-    LaneOf(*s).SetEase(*this, RowOf(*s), Ease::Custom, {});
+    LaneOf(*s).SetEase(*this, RowOf(*s), Ease::Custom);
+}
+
+void Store::SetTimeMode(Tween tween, bool unscaled) {
+    Slot* s = Find(tween);
+    if (s && s->state == SlotState::Active && MayMove(*s)) LaneOf(*s).SetTimeMode(*this, RowOf(*s), unscaled);
 }
 
 void Store::SetFlag(Tween tween, std::uint16_t flag, bool on) {
     Slot* s = Find(tween);
     if (!s || s->state != SlotState::Active) return;
-    std::uint16_t& bits = RowsOf(*s).flags[s->dense];
+    std::uint16_t& bits = RowsOf(*s).timing[s->dense].flags;
     bits = static_cast<std::uint16_t>(on ? (bits | flag) : (bits & ~flag));
 }
 
@@ -196,10 +211,10 @@ void Store::SetFrom(Tween tween, const FromValue& value) {
     if (!s || s->state != SlotState::Active) return;
     Rows& rows = RowsOf(*s);
     const Row row = RowOf(*s);
-    if ((rows.flags[row.index] & kStarted) || !rows.owner[row.index].IsAlive()) return;
+    if ((rows.timing[row.index].flags & kStarted) || !rows.owner[row.index].IsAlive()) return;
     ++depth_;  // a setter may run game code
     if (LaneOf(*s).SetFrom(row, value)) {
-        rows.flags[row.index] |= kFromSet;
+        rows.timing[row.index].flags |= kFromSet;
     } else {
         Log::Warning("tween From() value is not of the animated type; ignored");
     }
@@ -212,7 +227,7 @@ void Store::SetDelay(Tween tween, float seconds) {
     if (!s || s->state != SlotState::Active) return;
     s->delay = std::max(0.0f, seconds);
     Rows& rows = RowsOf(*s);
-    if (!(rows.flags[s->dense] & kStarted)) rows.elapsed[s->dense] = -s->delay;
+    if (!(rows.timing[s->dense].flags & kStarted)) rows.timing[s->dense].elapsed = -s->delay;
 }
 
 void Store::SetLoops(Tween tween, int count, LoopType type) {
@@ -246,7 +261,7 @@ void Store::SetHook(Tween tween, Hook hook, std::function<void()> callback) {
             const bool on = static_cast<bool>(callback);
             c.update = std::move(callback);
             Slot& slot = slots_[index];
-            std::uint16_t& bits = RowsOf(slot).flags[slot.dense];
+            std::uint16_t& bits = RowsOf(slot).timing[slot.dense].flags;
             bits = static_cast<std::uint16_t>(on ? (bits | kHasUpdate) : (bits & ~kHasUpdate));
             break;
         }
@@ -271,22 +286,22 @@ void Store::Place(Tween sequence, Tween child, Placement where, float at) {
     }
     Rows& childRows = RowsOf(*c);
     const std::uint32_t cd = c->dense;
-    if (childRows.flags[cd] & kSpeedBased) {
-        childRows.flags[cd] &= static_cast<std::uint16_t>(~kSpeedBased);
+    if (childRows.timing[cd].flags & kSpeedBased) {
+        childRows.timing[cd].flags &= static_cast<std::uint16_t>(~kSpeedBased);
         Log::Warning("a speed-based tween in a sequence takes its speed as a duration");
     }
     if (c->loops < 0) {
         c->loops = 1;
         Log::Warning("a tween looping forever plays once inside a sequence");
     }
-    const double span = c->delay + static_cast<double>(childRows.duration[cd]) * c->loops;
+    const double span = c->delay + static_cast<double>(childRows.timing[cd].duration) * c->loops;
     c->parent = sequence.index_;
-    childRows.flags[cd] |= kInSequence;
+    childRows.timing[cd].flags |= kInSequence;
 
     SequenceLane& lane = Sequences();
     const std::uint32_t sd = q->dense;
     SeqData& data = lane.data[sd];
-    double length = lane.rows.duration[sd];
+    double length = lane.rows.timing[sd].duration;
     double start = 0;
     switch (where) {
         case Placement::Append: start = length; break;
@@ -316,7 +331,7 @@ void Store::AddInterval(Tween sequence, float seconds, bool prepend) {
         for (SeqEntry& e : data.entries) e.start += seconds;
         data.lastStart += seconds;
     }
-    lane.rows.SetDuration(q->dense, lane.rows.duration[q->dense] + seconds);
+    lane.rows.SetDuration(q->dense, lane.rows.timing[q->dense].duration + seconds);
 }
 
 void Store::AddCall(Tween sequence, float at, bool atEnd, std::function<void()> callback) {
@@ -324,10 +339,10 @@ void Store::AddCall(Tween sequence, float at, bool atEnd, std::function<void()> 
     if (!q || q->lane != LaneId::Sequence || q->state != SlotState::Active || !callback) return;
     SequenceLane& lane = Sequences();
     SeqData& data = lane.data[q->dense];
-    const double start = atEnd ? lane.rows.duration[q->dense] : std::max(0.0f, at);
+    const double start = atEnd ? lane.rows.timing[q->dense].duration : std::max(0.0f, at);
     if (!data.entries.empty() && start < data.entries.back().start) data.sorted = false;
     data.entries.push_back(SeqEntry{start, 0, {}, std::make_unique<std::function<void()>>(std::move(callback))});
-    lane.rows.SetDuration(q->dense, static_cast<float>(std::max<double>(lane.rows.duration[q->dense], start)));
+    lane.rows.SetDuration(q->dense, static_cast<float>(std::max<double>(lane.rows.timing[q->dense].duration, start)));
 }
 
 bool Store::GotoChild(Tween child, double position, bool events, bool reachedEnd) {
@@ -336,7 +351,7 @@ bool Store::GotoChild(Tween child, double position, bool events, bool reachedEnd
     const Row row = RowOf(*s);
     double p = position - s->delay;
     if (p < 0) {
-        if (!(RowsOf(*s).flags[row.index] & kStarted)) return true;
+        if (!(RowsOf(*s).timing[row.index].flags & kStarted)) return true;
         p = 0;
     }
     LaneOf(*s).Goto(*this, row, p, events);
@@ -350,13 +365,13 @@ bool Store::GotoChild(Tween child, double position, bool events, bool reachedEnd
 
 bool Store::ChildStarted(Tween child) {
     Slot* s = Find(child);
-    return s && s->state == SlotState::Active && (RowsOf(*s).flags[s->dense] & kStarted);
+    return s && s->state == SlotState::Active && (RowsOf(*s).timing[s->dense].flags & kStarted);
 }
 
 // ---- stepping ------------------------------------------------------------------------
 
 void Store::LoseTarget(Rows& rows, std::uint32_t i) {
-    rows.flags[i] |= kDead;
+    rows.timing[i].flags |= kDead;
     Queue(EventKind::TargetLost, rows.slot[i]);
 }
 
@@ -365,8 +380,8 @@ void Store::Finish(Rows& rows, std::uint32_t i) {
     Slot& s = slots_[index];
     if (s.state != SlotState::Active) return;
     s.state = SlotState::Finishing;
-    rows.flags[i] |= kDead;
-    if (rows.flags[i] & kHasUpdate) Queue(EventKind::Update, index);
+    rows.timing[i].flags |= kDead;
+    if (rows.timing[i].flags & kHasUpdate) Queue(EventKind::Update, index);
     if (HasHook(s, Hook::StepComplete)) Queue(EventKind::StepComplete, index);
     Queue(EventKind::Complete, index);
 }
@@ -374,10 +389,12 @@ void Store::Finish(Rows& rows, std::uint32_t i) {
 void Store::Tick(float dt, float unscaledDt) {
     ticking_ = true;
     ++depth_;
+    advancing_ = true;
     for (auto& lane : lanes_) lane->Advance(*this, dt, unscaledDt);
+    advancing_ = false;
     RunEvents(0);
     for (Tween t : fresh_)
-        if (Slot* s = Find(t)) RowsOf(*s).flags[s->dense] &= static_cast<std::uint16_t>(~kFresh);
+        if (Slot* s = Find(t)) RowsOf(*s).timing[s->dense].flags &= static_cast<std::uint16_t>(~kFresh);
     fresh_.clear();
     ticking_ = false;
     --depth_;
@@ -399,7 +416,7 @@ void Store::Call(const std::function<void()>& callback) {
     try {
         callback();
     } catch (const std::exception& e) {
-        ReportUserFailure((std::string("callback failed: ") + e.what()).c_str());
+        ReportUserFailure(std::string("callback failed: ") + e.what());
     } catch (...) {
         ReportUserFailure("callback failed");
     }
@@ -437,7 +454,7 @@ void Store::Finalize(std::uint32_t slotIndex) {
         Slot& s = slots_[slotIndex];
         if (s.state == SlotState::Free || s.state == SlotState::Dead) return;
         s.state = SlotState::Dead;
-        RowsOf(s).flags[s.dense] |= kDead;
+        RowsOf(s).timing[s.dense].flags |= kDead;
     }
     ++depth_;
     if (slots_[slotIndex].lane == LaneId::Sequence) {
@@ -486,7 +503,7 @@ bool Store::IsPlaying(Tween tween) const {
     const Slot* s = Find(tween);
     if (!s || s->state != SlotState::Active) return false;
     while (s->parent != kNone) s = &slots_[s->parent];
-    return s->state == SlotState::Active && !(RowsOf(*s).flags[s->dense] & kPaused);
+    return s->state == SlotState::Active && !(RowsOf(*s).timing[s->dense].flags & kPaused);
 }
 
 void Store::SetPaused(Tween tween, bool paused) {
@@ -525,12 +542,12 @@ void Store::Rewind(Tween tween) {
     Slot* s = Find(tween);
     if (!s || !IsTopLevel(*s) || s->state != SlotState::Active) return;
     ++depth_;
-    if (RowsOf(*s).flags[s->dense] & kStarted) LaneOf(*s).Rewound(*this, RowOf(*s));
+    if (RowsOf(*s).timing[s->dense].flags & kStarted) LaneOf(*s).Rewound(*this, RowOf(*s));
     if (Slot* again = Find(tween); again && again->state == SlotState::Active) {
         Rows& rows = RowsOf(*again);
-        rows.elapsed[again->dense] = -again->delay;
+        rows.timing[again->dense].elapsed = -again->delay;
         again->loop = 0;
-        rows.flags[again->dense] |= kPaused;
+        rows.timing[again->dense].flags |= kPaused;
     }
     --depth_;
     FlushReleases();
@@ -540,8 +557,8 @@ float Store::Elapsed(Tween tween, bool includeLoops) const {
     const Slot* s = Find(tween);
     if (!s || s->state == SlotState::Dead) return 0;
     const Rows& rows = RowsOf(*s);
-    float e = std::max(0.0f, rows.elapsed[s->dense]);
-    if (includeLoops) e += static_cast<float>(s->loop) * rows.duration[s->dense];
+    float e = std::max(0.0f, rows.timing[s->dense].elapsed);
+    if (includeLoops) e += static_cast<float>(s->loop) * rows.timing[s->dense].duration;
     return e;
 }
 
@@ -549,11 +566,25 @@ float Store::Duration(Tween tween, bool includeLoops) const {
     const Slot* s = Find(tween);
     if (!s || s->state == SlotState::Dead) return 0;
     const Rows& rows = RowsOf(*s);
-    const std::uint16_t bits = rows.flags[s->dense];
+    const std::uint16_t bits = rows.timing[s->dense].flags;
     if ((bits & kSpeedBased) && !(bits & kStarted)) return 0;  // known once the distance is
-    const float d = rows.duration[s->dense];
+    const float d = rows.timing[s->dense].duration;
     if (!includeLoops) return d;
     return s->loops < 0 ? std::numeric_limits<float>::infinity() : d * static_cast<float>(s->loops);
+}
+
+int Store::KillWhere(const std::function<bool(const Slot&)>& match, bool complete) {
+    const std::uint32_t before = lastSerial;
+    auto isNew = [before](std::uint32_t serial) { return static_cast<std::int32_t>(serial - before) > 0; };
+    int count = 0;
+    const std::size_t n = slots_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Slot& s = slots_[i];
+        if (s.state != SlotState::Active || !IsTopLevel(s) || isNew(s.serial) || !match(s)) continue;
+        ++count;
+        Kill(Tween(static_cast<std::uint32_t>(i), s.serial), complete);
+    }
+    return count;
 }
 
 std::size_t Store::ActiveCount() const {

@@ -2,16 +2,16 @@
 // Inside the tween system.
 //
 // Slots: one per live tween, found by handle (index + serial). A slot names its
-// lane and its dense position there; lanes hold the per-tween data as columns
-// (structure of arrays), one lane per kind of target, so the step over a lane
-// is a straight loop with no virtual call or std::function per tween.
+// lane, bucket and row. A lane holds one kind of target; its buckets hold the
+// per-tween data as columns (structure of arrays), one bucket per ease and
+// clock, so the step over a bucket is a straight loop with the ease compiled in
+// and no virtual call or std::function per tween.
 //
 // Nothing is removed from a lane while anything iterates: ended tweens are
 // marked dead and their slots released once no step and no callback runs
 // (depth 0). Callbacks never run inside a lane's loop; the loop queues events
 // and they run after every lane has advanced.
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -42,8 +42,6 @@ enum Flag : std::uint16_t {
 };
 // A tween takes the fast path of its lane's step only when exactly kStarted of these is set.
 inline constexpr std::uint16_t kFastMask = kStarted | kPaused | kInSequence | kDead | kFresh;
-inline constexpr int kUnscaledShift = std::countr_zero(static_cast<unsigned>(kUnscaled));
-inline constexpr int kReversedShift = std::countr_zero(static_cast<unsigned>(kReversed));
 
 enum class LaneId : std::uint8_t {
     Float, Vec2, Vec3, Color, PositionXY,
@@ -74,7 +72,7 @@ struct Slot {
     std::uint32_t serial = 0;
     std::uint32_t dense = 0;  // row within its bucket
     LaneId lane = LaneId::Float;
-    std::uint8_t bucket = 0;  // the lane's bucket: its ease, for a timed lane
+    std::uint8_t bucket = 0;  // the lane's bucket: its ease and clock, for a timed lane
     SlotState state = SlotState::Free;
     LoopType loopType = LoopType::Restart;
     int loops = 1;  // -1: forever
@@ -118,37 +116,63 @@ class Store;
 
 // ---- lanes ---------------------------------------------------------------------------
 
-// The columns every tween has, one entry per row of a bucket.
+// A tween's state and where it is in its loop: what every step reads, in one
+// 16-byte record. Progress through the loop is elapsed * scale, plus 1 on a
+// yoyo's way back, where scale is -1/duration instead of 1/duration: going
+// backwards costs the step no branch.
+struct Timing {
+    float elapsed;   // seconds into the current loop; negative while delayed
+    float duration;  // of one loop (the speed, for a speed-based tween not started)
+    float scale;
+    std::uint16_t flags;
+};
+static_assert(sizeof(Timing) == 16);
+
+inline float Progress(const Timing& t) {
+    return t.elapsed * t.scale + static_cast<float>((t.flags & kReversed) != 0);
+}
+
+// The columns every tween has, one entry per row of a bucket. What each step
+// reads shares one column (Timing); the rest stand alone.
 struct Rows {
-    std::vector<float> elapsed;      // seconds into the current loop; negative while delayed
-    std::vector<float> duration;     // of one loop (the speed, for a speed-based tween not started)
-    std::vector<float> invDuration;  // 0 for a zero duration
-    std::vector<std::uint16_t> flags;
+    std::vector<Timing> timing;
     std::vector<EaseParams> easeParams;
     std::vector<Ref<Object>> owner;
     std::vector<std::uint32_t> slot;
 
     std::uint32_t Size() const { return static_cast<std::uint32_t>(slot.size()); }
+    float Progress(std::uint32_t i) const { return TweenDetail::Progress(timing[i]); }
     void SetDuration(std::uint32_t i, float seconds) {
-        duration[i] = seconds;
-        invDuration[i] = seconds > 0 ? 1 / seconds : 0;
+        timing[i].duration = seconds;
+        Orient(i);
+    }
+    void SetReversed(std::uint32_t i, bool reversed) {
+        std::uint16_t& bits = timing[i].flags;
+        bits = static_cast<std::uint16_t>(reversed ? (bits | kReversed) : (bits & ~kReversed));
+        Orient(i);
     }
     std::uint32_t PushRow(std::uint32_t slotIndex, Ref<Object> ownerRef, float seconds, std::uint16_t bits);
     void CopyRow(const Rows& from, std::uint32_t i);
     // Moves the last row into row i (i may be the last) and drops the last one.
     void TakeLast(std::uint32_t i);
+
+private:
+    void Orient(std::uint32_t i) {
+        Timing& t = timing[i];
+        const float inverse = t.duration > 0 ? 1 / t.duration : 0;
+        t.scale = (t.flags & kReversed) ? -inverse : inverse;
+    }
 };
 
 // One lane: the tweens of one kind of target, in buckets (one per ease for a
 // timed lane, so each bucket steps with its ease fixed at compile time).
 class LaneBase {
 public:
-    explicit LaneBase(LaneId id) : id_(id) {}
+    LaneBase() = default;
     virtual ~LaneBase() = default;
     LaneBase(const LaneBase&) = delete;
     LaneBase& operator=(const LaneBase&) = delete;
 
-    LaneId Id() const { return id_; }
     virtual Rows& RowsOf(std::uint8_t bucket) = 0;
 
     virtual void Advance(Store& store, float dt, float unscaledDt) = 0;
@@ -159,13 +183,11 @@ public:
     // Back at the start value, as before its first step.
     virtual void Rewound(Store& store, Row row) = 0;
     virtual bool SetFrom(Row /*row*/, const FromValue& /*value*/) { return false; }
-    // Moves the tween to the bucket of `ease` (updating its slot).
-    virtual void SetEase(Store& store, Row row, Ease ease, EaseParams params) = 0;
+    // Both may move the tween to another bucket (updating its slot).
+    virtual void SetEase(Store& store, Row row, Ease ease) = 0;
+    virtual void SetTimeMode(Store& store, Row row, bool unscaled) = 0;
     // Drops the row, moving another into its place (updating that one's slot).
     virtual void Remove(Store& store, Row row) = 0;
-
-private:
-    LaneId id_;
 };
 
 template <class Payload>
@@ -203,6 +225,7 @@ public:
     void SetEase(Tween tween, Ease ease, EaseParams params);
     void SetCurve(Tween tween, std::shared_ptr<const EaseCurve> curve);
     void SetFlag(Tween tween, std::uint16_t flag, bool on);
+    void SetTimeMode(Tween tween, bool unscaled);
     void SetFrom(Tween tween, const FromValue& value);
     void SetDelay(Tween tween, float seconds);
     void SetLoops(Tween tween, int count, LoopType type);
@@ -224,8 +247,9 @@ public:
     void Rewind(Tween tween);
     float Elapsed(Tween tween, bool includeLoops) const;
     float Duration(Tween tween, bool includeLoops) const;
-    template <class Match>
-    int KillWhere(Match match, bool complete);
+    // Kills (or completes) the top-level tweens that match; those that the
+    // callbacks run meanwhile start are left alone.
+    int KillWhere(const std::function<bool(const Slot&)>& match, bool complete);
     std::size_t ActiveCount() const;
 
     // Used by the lanes while they step.
@@ -253,6 +277,7 @@ private:
     void Call(const std::function<void()>& callback);
     void FlushReleases();
     Callbacks& CallbacksOf(std::uint32_t slotIndex);
+    bool MayMove(const Slot& slot);
     bool IsTopLevel(const Slot& slot) const { return slot.parent == kNone; }
 
     Random rng_;
@@ -267,6 +292,7 @@ private:
     std::array<std::unique_ptr<LaneBase>, kLaneCount> lanes_;
     int depth_ = 0;  // steps and callbacks running; releases wait for 0
     bool ticking_ = false;
+    bool advancing_ = false;  // the lanes are stepping: rows must not move between buckets
 };
 
 template <class L, class... Payload>
@@ -288,20 +314,6 @@ Tween Store::Add(LaneId id, Ref<Object> ownerRef, float seconds, Payload&&... pa
     slots_[index].dense = row.index;
     slots_[index].key = key;
     return tween;
-}
-
-template <class Match>
-int Store::KillWhere(Match match, bool complete) {
-    // Tweens started by the callbacks this runs are not part of the sweep.
-    int count = 0;
-    const std::size_t n = slots_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const Slot& s = slots_[i];
-        if (s.state != SlotState::Active || !IsTopLevel(s) || !match(s)) continue;
-        ++count;
-        Kill(Tween(static_cast<std::uint32_t>(i), s.serial), complete);
-    }
-    return count;
 }
 
 }  // namespace Brindlo::Engine::TweenDetail

@@ -92,9 +92,7 @@ void Options::Set(TweenSystem* system, Tween tween, Option option, float value, 
     switch (option) {
         case Option::Delay: store.SetDelay(tween, value); break;
         case Option::Loops: store.SetLoops(tween, count, static_cast<LoopType>(kind)); break;
-        case Option::Update:
-            store.SetFlag(tween, kUnscaled, static_cast<TimeMode>(kind) == TimeMode::Unscaled);
-            break;
+        case Option::Update: store.SetTimeMode(tween, static_cast<TimeMode>(kind) == TimeMode::Unscaled); break;
         case Option::Pause: store.SetPaused(tween, true); break;
     }
 }

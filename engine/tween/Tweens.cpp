@@ -20,39 +20,48 @@ TweenBuilder Tweens::Missing() {
     return TweenBuilder(nullptr, {});
 }
 
-#define KESTRUN_FORWARD(call) \
-    if (TweenSystem* s = System()) return s->call; \
+TweenBuilder Tweens::Move(SceneObject& object, Vec3 to, float duration) {
+    if (TweenSystem* s = System()) return s->Move(object, to, duration);
     return Missing();
-
-TweenBuilder Tweens::Move(SceneObject& object, Vec3 to, float duration) { KESTRUN_FORWARD(Move(object, to, duration)) }
-TweenBuilder Tweens::MoveXY(SceneObject& object, Vec2 to, float duration) {
-    KESTRUN_FORWARD(MoveXY(object, to, duration))
 }
-TweenBuilder Tweens::Scale(SceneObject& object, Vec3 to, float duration) { KESTRUN_FORWARD(Scale(object, to, duration)) }
+TweenBuilder Tweens::MoveXY(SceneObject& object, Vec2 to, float duration) {
+    if (TweenSystem* s = System()) return s->MoveXY(object, to, duration);
+    return Missing();
+}
+TweenBuilder Tweens::Scale(SceneObject& object, Vec3 to, float duration) {
+    if (TweenSystem* s = System()) return s->Scale(object, to, duration);
+    return Missing();
+}
 TweenBuilder Tweens::Scale(SceneObject& object, float to, float duration) {
-    KESTRUN_FORWARD(Scale(object, to, duration))
+    if (TweenSystem* s = System()) return s->Scale(object, to, duration);
+    return Missing();
 }
 TweenBuilder Tweens::Rotate(SceneObject& object, Vec3 eulerDegrees, float duration) {
-    KESTRUN_FORWARD(Rotate(object, eulerDegrees, duration))
+    if (TweenSystem* s = System()) return s->Rotate(object, eulerDegrees, duration);
+    return Missing();
 }
 TweenBuilder Tweens::RotateZ(SceneObject& object, float degrees, float duration) {
-    KESTRUN_FORWARD(RotateZ(object, degrees, duration))
+    if (TweenSystem* s = System()) return s->RotateZ(object, degrees, duration);
+    return Missing();
 }
 TweenBuilder Tweens::Jump(SceneObject& object, Vec3 to, float power, int count, float duration) {
-    KESTRUN_FORWARD(Jump(object, to, power, count, duration))
+    if (TweenSystem* s = System()) return s->Jump(object, to, power, count, duration);
+    return Missing();
 }
 TweenBuilder Tweens::ShakePosition(SceneObject& object, float duration, Vec3 strength, int vibrato, float randomness,
                                    bool fadeOut) {
-    KESTRUN_FORWARD(ShakePosition(object, duration, strength, vibrato, randomness, fadeOut))
+    if (TweenSystem* s = System()) return s->ShakePosition(object, duration, strength, vibrato, randomness, fadeOut);
+    return Missing();
 }
 TweenBuilder Tweens::ShakeRotation(SceneObject& object, float duration, Vec3 strength, int vibrato, float randomness,
                                    bool fadeOut) {
-    KESTRUN_FORWARD(ShakeRotation(object, duration, strength, vibrato, randomness, fadeOut))
+    if (TweenSystem* s = System()) return s->ShakeRotation(object, duration, strength, vibrato, randomness, fadeOut);
+    return Missing();
 }
 TweenBuilder Tweens::OrthoSize(Camera& camera, float to, float duration) {
-    KESTRUN_FORWARD(OrthoSize(camera, to, duration))
+    if (TweenSystem* s = System()) return s->OrthoSize(camera, to, duration);
+    return Missing();
 }
-#undef KESTRUN_FORWARD
 
 SequenceBuilder Tweens::Sequence() {
     if (TweenSystem* s = System()) return s->Sequence();

@@ -6,8 +6,6 @@
 namespace Brindlo::Engine {
 namespace {
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
-using Testing::Journal;
 using Testing::TweenTest;
 using Testing::Widget;
 
@@ -113,6 +111,17 @@ TEST_F(ControlTest, CompleteAllLandsEverything) {
     EXPECT_EQ(b.alpha, 5);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "complete"), 2);
     EXPECT_EQ(tweens.ActiveCount(), 0u);
+}
+
+TEST_F(ControlTest, KillAllLeavesWhatItsCallbacksStart) {
+    Widget& w = NewWidget();
+    Tween started;
+    tweens.To(Field(w, w.alpha), 0, 1).OnKill([&] { started = tweens.To(Field(w, w.anchored), Vec2(1, 1), 1); });
+    tweens.To(Field(w, w.alpha), 0, 1);
+    tweens.To(Field(w, w.alpha), 0, 1);
+    tweens.To(Field(w, w.alpha), 0, 1).Handle().Kill();  // leaves a free slot for the new one to take
+    EXPECT_EQ(tweens.KillAll(), 3);
+    EXPECT_TRUE(started.IsActive());
 }
 
 TEST_F(ControlTest, StaleHandlesDoNothing) {

@@ -89,6 +89,17 @@ TEST_F(SafetyTest, NothingIsWrittenAfterTheOwnerIsGone) {
     EXPECT_EQ(tweens.ActiveCount(), 0u);
 }
 
+TEST_F(SafetyTest, CompletingOnceTheOwnerIsGoneEndsWithOnKillOnly) {
+    SceneObject& o = NewObject();
+    Widget& w = o.AddComponent<Widget>();
+    Tween t = tweens.To(Field(w, w.alpha), 0, 1).OnComplete(Note("complete")).OnKill(Note("kill"));
+    Run(0.25);
+    Destroy(o);
+    engine.Frame(Step);  // gone at the end of this frame, before the tween has seen it
+    t.Complete();
+    EXPECT_THAT(journal, ElementsAre("kill"));
+}
+
 TEST_F(SafetyTest, TweensOnAnObjectAlreadyGoneAreNoOps) {
     SceneObject& o = NewObject();
     Widget& w = o.AddComponent<Widget>();
@@ -156,6 +167,20 @@ TEST_F(SafetyTest, KillAllFromACallbackStopsWhatHasNotRunYet) {
     EXPECT_EQ(tweens.ActiveCount(), 0u);
 }
 
+TEST_F(SafetyTest, KillingATweenThatFinishedThisFrameSkipsItsOnComplete) {
+    Widget& a = NewWidget("A");
+    Widget& b = NewWidget("B");
+    Tween second;
+    tweens.To(Field(a, a.alpha), 0, 0.5f).OnComplete([&] {
+        journal.push_back("a complete");
+        second.Kill();  // landed in the same step, its OnComplete not run yet
+    });
+    second = tweens.To(Field(b, b.alpha), 0, 0.5f).OnComplete(Note("b complete")).OnKill(Note("b kill"));
+    Run(0.5);
+    EXPECT_THAT(journal, ElementsAre("a complete", "b kill"));
+    EXPECT_EQ(b.alpha, 0);
+}
+
 TEST_F(SafetyTest, GameCodeInASetterMayKillAndStartTweensMidStep) {
     Widget& w = NewWidget();
     SceneObject& card = NewObject();
@@ -175,14 +200,21 @@ TEST_F(SafetyTest, GameCodeInASetterMayKillAndStartTweensMidStep) {
     EXPECT_EQ(w.alpha, 5);
 }
 
-TEST_F(SafetyTest, AFailingCallbackIsReportedAndTheRestCarryOn) {
+TEST_F(SafetyTest, FailingGameCodeIsReportedAndTheRestCarryOn) {
     LogCapture log;
     Widget& w = NewWidget();
     tweens.To(Field(w, w.alpha), 0, 0.25f).OnComplete([] { throw std::runtime_error("boom"); }).OnKill(Note("kill"));
+    tweens.To<float>(nullptr, [] { return 0.0f; }, [](float) { throw std::runtime_error("bad setter"); }, 1, 0.25f);
+    tweens.To(Field(w, w.tint.r), 0, 0.25f)
+        .SetEase(EaseCurve::FromFunction([](float) -> float { throw std::runtime_error("bad curve"); }));
     tweens.To(Field(w, w.anchored), Vec2(1, 1), 0.25f).OnComplete(Note("other"));
     Run(0.5);
     EXPECT_TRUE(log.Contains("boom"));
+    EXPECT_TRUE(log.Contains("bad setter"));
+    EXPECT_TRUE(log.Contains("bad curve"));
     EXPECT_THAT(journal, ElementsAre("kill", "other"));
+    EXPECT_EQ(w.tint.r, 0);  // the curve failed on the way, the end is still exact
+    EXPECT_EQ(tweens.ActiveCount(), 0u);
 }
 
 TEST_F(SafetyTest, ASequenceCarriesOnWhenOneOfItsTargetsIsGone) {

@@ -33,7 +33,7 @@ TEST_F(SequenceTest, AppendJoinInsertAndIntervalsLayOutTheTimeline) {
     Widget& w = NewWidget();
     w.alpha = 0;
     Tween seq = tweens.Sequence()
-                    .Append(MoveX(a, 4, 1))                                            // 0 .. 1
+                    .Append(MoveX(a, 4, 1).OnComplete(Note("a landed")))              // 0 .. 1
                     .Join(tweens.Scale(b, 3, 0.5f).SetEase(Ease::Linear))             // 0 .. 0.5
                     .Append(MoveX(a, 8, 1))                                            // 1 .. 2, from 4
                     .Insert(0.25f, tweens.To(Field(w, w.alpha), 1, 0.5f).SetEase(Ease::Linear))  // 0.25 .. 0.75
@@ -53,7 +53,7 @@ TEST_F(SequenceTest, AppendJoinInsertAndIntervalsLayOutTheTimeline) {
     EXPECT_TRUE(seq.IsActive());  // the interval still runs
     Run(0.5);
     EXPECT_FALSE(seq.IsActive());
-    EXPECT_THAT(journal, ElementsAre("done"));
+    EXPECT_THAT(journal, ElementsAre("a landed", "done"));  // once, though a frame ended right on it
 }
 
 TEST_F(SequenceTest, PrependPushesTheRestLater) {
@@ -90,7 +90,8 @@ TEST_F(SequenceTest, ALongFrameAppliesEveryTweenItPassesInOrder) {
     SceneObject& a = NewObject();
     tweens.Sequence()
         .Append(tweens.MoveXY(a, {1, 0}, 0.1f).OnComplete(Note("first")))
-        .Append(tweens.Move(a, {0, 1, 0}, 0.1f).SetRelative().OnComplete(Note("second")))  // from where the first landed
+        // relative: from wherever the first one landed
+        .Append(tweens.Move(a, {0, 1, 0}, 0.1f).SetRelative().OnComplete(Note("second")))
         .Append(tweens.Scale(a, 2, 0.1f).OnComplete(Note("third")));
     engine.Frame(0.3);
     EXPECT_EQ(a.LocalPosition(), Vec3(1, 1, 0));

@@ -178,7 +178,10 @@ TEST_F(TimingTest, PausedTweensHoldUntilPlayed) {
 TEST_F(TimingTest, RewindGoesBackToTheStartAndWaits) {
     Widget& w = NewWidget();
     w.alpha = 2;
-    Tween t = tweens.To(Field(w, w.alpha), 10, 1).SetLoops(2, LoopType::Incremental).SetDelay(0.25f).SetEase(Ease::Linear);
+    Tween t = tweens.To(Field(w, w.alpha), 10, 1)
+                  .SetLoops(2, LoopType::Incremental)
+                  .SetDelay(0.25f)
+                  .SetEase(Ease::Linear);
     Run(1.75);  // into the second loop
     t.Rewind();
     EXPECT_EQ(w.alpha, 2);

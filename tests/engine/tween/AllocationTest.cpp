@@ -1,0 +1,67 @@
+// Steady frames of a busy scene allocate nothing: every allocation in this test
+// binary goes through the counting operator new below.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "TweenTestSupport.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
+namespace Brindlo::Engine {
+namespace {
+using Testing::TweenTest;
+using Testing::Widget;
+
+class AllocationTest : public TweenTest {};
+
+TEST_F(AllocationTest, SteadyFramesAllocateNothing) {
+    int updates = 0;
+    int calls = 0;
+    for (int i = 0; i < 50; ++i) {
+        Widget& w = NewWidget();
+        SceneObject& card = NewObject();
+        tweens.To(Field(w, w.alpha), 0, 0.3f + 0.1f * static_cast<float>(i % 5)).SetLoops(-1, LoopType::Yoyo);
+        tweens.MoveXY(card, {1, 2}, 0.5f).SetEase(Ease::OutBack).SetLoops(-1).OnUpdate([&updates] { ++updates; });
+        tweens.Sequence()
+            .Append(tweens.Scale(card, 2, 0.25f))
+            .AppendCallback([&calls] { ++calls; })
+            .Append(tweens.RotateZ(card, 90, 0.25f).SetRelative())
+            .SetLoops(-1, LoopType::Yoyo);
+        tweens.ShakeRotation(card, 0.5f, {0, 0, 10}).SetLoops(-1);
+    }
+    Run(2);  // warm up: every loop end, callback and event seen at least once
+
+    const long before = allocations.load();
+    for (int frame = 0; frame < 200; ++frame) tweens.Tick(engine);
+    const long during = allocations.load() - before;
+
+    EXPECT_EQ(during, 0);
+    EXPECT_GT(updates, 0);
+    EXPECT_GT(calls, 0);
+}
+
+}  // namespace
+}  // namespace Brindlo::Engine
