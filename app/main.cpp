@@ -11,6 +11,8 @@
 #include "app/GameApp.h"
 #include "services/Reports.h"
 #include "frontend/sdl/Frontend.h"
+#include "frontend/sdl/SdlMixer.h"
+#include "platform/engine/Audio.h"
 
 namespace {
 bool keepRunning = true;
@@ -165,6 +167,23 @@ int main(int argc, char** argv) {
     std::string error;
     auto window = Frontend::Window::Open(game.GetEngine(), windowOptions, &error);
     if (!window) return NoWindow(error);
+    // Sound only when someone is there to hear it; offscreen runs keep the headless mixer.
+    const bool audible = !offscreen && !*profileOption && !*screenshotOption;
+    if (audible) {
+        std::string audioError;
+        if (auto mixer = Frontend::SdlMixer::Open(&audioError))
+            Brindlo::Engine::Audio::Install(game.GetEngine(), std::move(mixer));
+        else
+            std::fprintf(stderr, "kestrun: no sound: %s\n", audioError.c_str());
+    }
+    // The device mixer must close before the window takes SDL down.
+    struct SilenceOnExit {
+        Brindlo::Engine::Engine& engine;
+        bool active;
+        ~SilenceOnExit() {
+            if (active) Brindlo::Engine::Audio::Install(engine, nullptr);
+        }
+    } silence{game.GetEngine(), audible};
     if (!game.Start()) return 1;
 
     if (*profileOption) {

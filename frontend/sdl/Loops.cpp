@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "platform/engine/Audio.h"
 #include "frontend/sdl/Frontend.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
@@ -47,7 +48,16 @@ void RunWindowed(Engine::Engine& engine, Window& window, std::optional<double> s
     Engine::DrawList list;
     auto last = Clock::now();
     auto next = last;
+    bool focused = engine.HasFocus();
     while (window.PumpEvents() && !engine.QuitRequested()) {
+        if (engine.HasFocus() != focused) {
+            // The player switched away: everything that sounds waits for them.
+            focused = engine.HasFocus();
+            if (auto* audio = Engine::Audio::Find(engine)) {
+                if (focused) audio->GetMixer().ResumeAll();
+                else audio->GetMixer().PauseAll();
+            }
+        }
         auto now = Clock::now();
         StepAndDraw(engine, window, list, std::chrono::duration<double>(now - last).count());
         last = now;
