@@ -19,6 +19,7 @@
 #include "Scripts/UI/UIInfoNotice.h"
 #include "Scripts/UI/UILevelsPopup.h"
 #include "Scripts/UI/UILoading.h"
+#include "Scripts/UI/WidgetSteps.h"
 #include "Scripts/Utils.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
@@ -26,6 +27,8 @@
 #include "platform/engine/ui/Text.h"
 
 namespace Brindlo::Kestrun {
+
+using namespace WidgetSteps;
 
 Engine::Ref<Menu> Menu::instance;
 
@@ -37,9 +40,6 @@ namespace Ui = Engine::Ui;
 
 constexpr float PanelFadeTime = 0.25f;
 
-void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (auto* o = object.Get()) o->SetActive(active);
-}
 bool CurrentLevelIsCreative() {
     auto* play = GamePlayController::instance.Get();
     return play && play->currentLevel && play->currentLevel->isCreativeLevel;

@@ -10,27 +10,16 @@
 #include "Scripts/Misc/TaskUtil.h"
 #include "Scripts/Strings.h"
 #include "Scripts/UI/Menu.h"
+#include "Scripts/UI/WidgetSteps.h"
 
 namespace Brindlo::Kestrun {
+
+using namespace WidgetSteps;
 
 namespace {
 constexpr Engine::Vec3 HiddenAnimPosition{0, 1000, 0};
 constexpr Engine::Vec3 ShownAnimPosition{0, 100, 0};
 
-void SetActive(Engine::SceneObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-// Sets the group's alpha to `from` and fades it to `to`; objects without a
-// canvas group simply show.
-void FadeGroup(Engine::SceneObject* object, float from, float to, float duration) {
-    auto* group = object ? object->GetComponent<Engine::Ui::CanvasGroup>() : nullptr;
-    if (!group) return;
-    group->alpha = from;
-    Engine::Tweens::To(Engine::Field(*group, group->alpha), to, duration);
-}
-void SetGroupAlpha(Engine::SceneObject* object, float alpha) {
-    if (auto* group = object ? object->GetComponent<Engine::Ui::CanvasGroup>() : nullptr) group->alpha = alpha;
-}
 Engine::SceneObject* ObjectOf(Engine::Component* c) { return c ? &c->Owner() : nullptr; }
 bool InCreativeLevel() {
     auto* play = GamePlayController::instance.Get();

@@ -4,17 +4,17 @@
 #include "Scripts/GameControl/ClipController.h"
 #include "Scripts/GameManager.h"
 #include "Scripts/UI/Popup/ChooseStagePopup.h"
+#include "Scripts/UI/WidgetSteps.h"
 #include "Scripts/Utils.h"
 #include "platform/engine/ui/Image.h"
 
 namespace Brindlo::Kestrun {
 
+using namespace WidgetSteps;
+
 namespace {
 constexpr float PressTime = 0.05f;
 
-void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (auto* o = object.Get()) o->SetActive(active);
-}
 }  // namespace
 
 void ItemChooseButton::Describe(Engine::TypeBuilder<ItemChooseButton>& t) {

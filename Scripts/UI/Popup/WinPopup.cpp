@@ -9,20 +9,14 @@
 #include "Scripts/Misc/TaskUtil.h"
 #include "Scripts/UI/Menu.h"
 #include "Scripts/UI/Popup/ComingSoonPopup.h"
+#include "Scripts/UI/WidgetSteps.h"
 #include "Scripts/Utils.h"
 
 namespace Brindlo::Kestrun {
 
+using namespace WidgetSteps;
+
 namespace {
-void SetActive(Engine::SceneObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-void FadeGroup(Engine::SceneObject* object, float from, float to, float duration) {
-    auto* group = object ? object->GetComponent<Engine::Ui::CanvasGroup>() : nullptr;
-    if (!group) return;
-    group->alpha = from;
-    Engine::Tweens::To(Engine::Field(*group, group->alpha), to, duration);
-}
 void GrowIn(Engine::SceneObject& object, float delay) {
     object.LocalScale() = Engine::Vec3{0, 0, 0};
     Engine::Tweens::Scale(object, Engine::Vec3{1, 1, 1}, 0.5f).SetEase(Engine::Ease::OutBack).SetDelay(delay);
