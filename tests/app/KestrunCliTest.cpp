@@ -46,8 +46,9 @@ TEST(KestrunCli, HeadlessRunKeepsTheRecordsInTheirStoredForm) {
         EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
         auto db = data.Path() / "preferences.sqlite";
         EXPECT_EQ(StoredString(db, "Data"), c.user) << c.seconds;
+        // The shipped game has three levels.
         EXPECT_EQ(StoredString(db, "DataLevelNormal"),
-                  R"({"lastProcessing":0,"current":0,"lastWin":-1,"count":40,"maxStageIndex":0,"playedStageIndex":0})");
+                  R"({"lastProcessing":0,"current":0,"lastWin":-1,"count":3,"maxStageIndex":0,"playedStageIndex":0})");
     }
 }
 
