@@ -82,8 +82,12 @@ void Engine::SetFocus(bool hasFocus) {
 }
 
 void Engine::TickSystems(FramePhase phase) {
-    for (auto& s : systems_)
-        if (s.phase == phase) s.system->Tick(*this);
+    // By index: a system may be added while another ticks (audio made on first use,
+    // say); it joins from the next frame's matching phase, or later in this one.
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+        FrameSystem* system = systems_[i].system.get();
+        if (systems_[i].phase == phase) system->Tick(*this);
+    }
 }
 
 void Engine::Frame(double realDelta) {

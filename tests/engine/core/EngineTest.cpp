@@ -132,5 +132,33 @@ TEST(EngineTest, SameSeedSameRun) {
     EXPECT_EQ(run(), run());
 }
 
+// Systems made on first use (the audio system, say) can be added from inside
+// another system's tick; the frame must survive the list growing under it.
+struct CountingSystem : FrameSystem {
+    int* ticks;
+    explicit CountingSystem(int* t) : ticks(t) {}
+    void Tick(Engine&) override { ++*ticks; }
+};
+struct SpawningSystem : FrameSystem {
+    int* spawnedTicks;
+    int spawned = 0;
+    explicit SpawningSystem(int* t) : spawnedTicks(t) {}
+    void Tick(Engine& engine) override {
+        for (; spawned < 40; ++spawned) engine.AddSystem<CountingSystem>(FramePhase::Late, spawnedTicks);
+    }
+};
+
+TEST(EngineTest, ASystemAddedDuringATickJoinsSafely) {
+    Engine engine({});
+    int ticks = 0, inputTicks = 0;
+    engine.AddSystem<SpawningSystem>(FramePhase::Input, &ticks);
+    engine.AddSystem<CountingSystem>(FramePhase::Input, &inputTicks);  // walked after the list grew
+    engine.Frame(1.0 / 60);
+    EXPECT_EQ(inputTicks, 1);
+    EXPECT_EQ(ticks, 40);  // added at the input step, ticked at this frame's late step
+    engine.Frame(1.0 / 60);
+    EXPECT_EQ(ticks, 80);
+}
+
 }  // namespace
 }  // namespace Brindlo::Engine
