@@ -27,7 +27,7 @@ void Lifecycle::Enable(Component& c) {
 void Lifecycle::Disable(Component& c) {
     if (!c.enableCalled_) return;
     c.enableCalled_ = false;
-    c.owner_->scene_->RemoveFromUpdates(c);
+    // The update entry stays until the next compaction; iteration skips disabled components.
     Guard(c, "OnDisable", [&c] { c.OnDisable(); });
 }
 

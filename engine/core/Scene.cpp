@@ -108,10 +108,6 @@ void Scene::AddToUpdates(Component& c) {
     if (!c.started_) pendingStart_.push_back(Ref<Component>(c));
 }
 
-void Scene::RemoveFromUpdates(Component&) {
-    // The entry stays until the next compaction; iteration skips disabled components.
-}
-
 void Scene::CompactUpdates() {
     std::erase_if(updates_, [](const Ref<Component>& r) {
         Component* c = r.Get();

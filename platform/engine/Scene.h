@@ -107,7 +107,6 @@ private:
     bool HasDelayedCall(const Component& owner, std::string_view name, bool allNames) const;
 
     void AddToUpdates(Component& component);
-    void RemoveFromUpdates(Component& component);
     void DestroyNow(SceneObject& object);
     void DestroyComponentNow(Component& component);
 
