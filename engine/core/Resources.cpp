@@ -25,7 +25,29 @@ bool ObjectTemplate::RootHasComponent(std::string_view typeName) const {
 
 Resources::Resources(std::filesystem::path root, Engine& engine) : root_(std::move(root)), engine_(&engine) {}
 
+std::optional<std::filesystem::path> Resources::ImageCacheFolder() const {
+    const auto& dataDir = engine_->Options().dataDir;
+    if (dataDir.empty()) return std::nullopt;
+    return dataDir / "cache" / "images";
+}
+
+bool Resources::IsImageCacheName(std::string_view name) {
+    constexpr std::size_t HashDigits = 16;
+    if (name.size() != HashDigits + 4) return false;
+    for (char c : name.substr(0, HashDigits))
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    auto extension = name.substr(HashDigits);
+    return extension == ".png" || extension == ".jpg";
+}
+
 std::optional<std::filesystem::path> Resources::Resolve(std::string_view resourcePath) const {
+    if (resourcePath.starts_with("cache:")) {  // the cache root; only its picture folder so far
+        if (!resourcePath.starts_with(ImageCachePrefix)) return std::nullopt;
+        auto name = resourcePath.substr(ImageCachePrefix.size());
+        auto folder = ImageCacheFolder();
+        if (!folder || !IsImageCacheName(name)) return std::nullopt;
+        return *folder / name;
+    }
     if (resourcePath.empty() || resourcePath.front() == '/' || resourcePath.find('\\') != std::string_view::npos ||
         resourcePath.find('\0') != std::string_view::npos)
         return std::nullopt;
@@ -109,17 +131,67 @@ SceneObject* Resources::Instantiate(const ObjectTemplate& objectTemplate, SceneO
 
 namespace {
 
-std::optional<Vec2> PngSize(const std::string& bytes) {
-    static const char signature[] = "\x89PNG\r\n\x1a\n";
-    if (bytes.size() < 24 || bytes.compare(0, 8, signature, 8) != 0 || bytes.compare(12, 4, "IHDR") != 0)
-        return std::nullopt;
-    auto be32 = [&](std::size_t at) {
-        return (std::uint32_t(std::uint8_t(bytes[at])) << 24) | (std::uint32_t(std::uint8_t(bytes[at + 1])) << 16) |
-               (std::uint32_t(std::uint8_t(bytes[at + 2])) << 8) | std::uint32_t(std::uint8_t(bytes[at + 3]));
-    };
-    std::uint32_t w = be32(16), h = be32(20);
-    if (w == 0 || h == 0 || w > 16384 || h > 16384) return std::nullopt;
+constexpr std::uint32_t MaxImageSide = 16384;
+// A JPEG's frame header may sit behind large metadata blocks.
+constexpr std::size_t MaxJpegHeadBytes = 1u << 20;
+
+std::uint32_t BigEndian(std::string_view bytes, std::size_t at, int count) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < count; ++i) value = (value << 8) | std::uint8_t(bytes[at + static_cast<std::size_t>(i)]);
+    return value;
+}
+
+std::optional<Vec2> CheckedSize(std::uint32_t w, std::uint32_t h) {
+    if (w == 0 || h == 0 || w > MaxImageSide || h > MaxImageSide) return std::nullopt;
     return Vec2{static_cast<float>(w), static_cast<float>(h)};
+}
+
+bool IsJpeg(std::string_view bytes) { return bytes.size() >= 3 && bytes.substr(0, 3) == "\xFF\xD8\xFF"; }
+
+std::optional<Vec2> PngSize(std::string_view bytes) {
+    constexpr std::string_view signature("\x89PNG\r\n\x1a\n", 8);
+    if (bytes.size() < 24 || bytes.substr(0, 8) != signature || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+    return CheckedSize(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+}
+
+bool IsFrameMarker(std::uint8_t marker) {
+    // SOF0-SOF15 except DHT (C4), JPG (C8) and DAC (CC).
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+// Walks the marker segments up to the first frame header, which holds the size.
+std::optional<Vec2> JpegSize(std::string_view bytes) {
+    if (!IsJpeg(bytes)) return std::nullopt;
+    std::size_t at = 2;
+    while (at + 4 <= bytes.size()) {
+        if (std::uint8_t(bytes[at]) != 0xFF) return std::nullopt;
+        std::uint8_t marker = std::uint8_t(bytes[at + 1]);
+        if (marker == 0xFF) {  // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // segments without a length
+            at += 2;
+            continue;
+        }
+        if (marker == 0xD9 || marker == 0xDA) return std::nullopt;  // image end or scan data before any frame
+        std::uint32_t length = BigEndian(bytes, at + 2, 2);
+        if (length < 2) return std::nullopt;
+        if (IsFrameMarker(marker)) {
+            if (length < 7 || at + 9 > bytes.size()) return std::nullopt;
+            return CheckedSize(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2));
+        }
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
+std::string ReadHead(const std::filesystem::path& file, std::size_t limit) {
+    std::ifstream in(file, std::ios::binary);
+    std::string head(limit, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    return head;
 }
 
 std::optional<Vec2> SvgSize(const std::string& text) {
@@ -151,14 +223,20 @@ std::optional<Vec2> Resources::ImageSize(std::string_view resourcePath) {
     if (auto it = imageSizes_.find(key); it != imageSizes_.end()) return it->second;
     std::optional<Vec2> size;
     if (auto file = Resolve(resourcePath)) {
-        std::ifstream in(*file, std::ios::binary);
-        std::string head(4096, '\0');
-        in.read(head.data(), static_cast<std::streamsize>(head.size()));
-        head.resize(static_cast<std::size_t>(in.gcount()));
-        size = resourcePath.ends_with(".svg") ? SvgSize(head) : PngSize(head);
+        std::string head = ReadHead(*file, 4096);
+        if (resourcePath.ends_with(".svg")) {
+            size = SvgSize(head);
+        } else {
+            size = ImageHeaderSize(head);
+            if (!size && IsJpeg(head) && head.size() == 4096) size = JpegSize(ReadHead(*file, MaxJpegHeadBytes));
+        }
     }
     imageSizes_[key] = size;
     return size;
+}
+
+std::optional<Vec2> Resources::ImageHeaderSize(std::string_view bytes) {
+    return IsJpeg(bytes) ? JpegSize(bytes) : PngSize(bytes);
 }
 
 }  // namespace Brindlo::Engine

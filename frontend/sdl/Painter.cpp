@@ -76,6 +76,18 @@ SDL_Texture* UploadSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
     return texture;
 }
 
+// A downloaded picture is decoded only when its header is a PNG or JPEG one of a sane
+// size; the typed load keeps SDL_image from guessing at formats without a signature.
+SDL_Surface* LoadPicture(Engine::Resources& resources, const std::string& path, const std::filesystem::path& file) {
+    if (!path.starts_with(Engine::Resources::ImageCachePrefix)) return IMG_Load(file.c_str());
+    if (!resources.ImageSize(path)) {
+        SDL_SetError("not a PNG or JPEG picture");
+        return nullptr;
+    }
+    SDL_RWops* data = SDL_RWFromFile(file.c_str(), "rb");
+    return data ? IMG_LoadTyped_RW(data, 1, path.ends_with(".jpg") ? "JPG" : "PNG") : nullptr;
+}
+
 }  // namespace
 
 Painter::~Painter() {
@@ -110,7 +122,7 @@ Painter::ImageEntry& Painter::LoadEntry(const std::string& path) {
         }
         entry.failed = entry.svgData.empty() || entry.width <= 0 || entry.height <= 0;
     } else {
-        SDL_Surface* surface = IMG_Load(file->c_str());
+        SDL_Surface* surface = LoadPicture(resources_, path, *file);
         if (surface) {
             entry.width = surface->w;
             entry.height = surface->h;

@@ -32,11 +32,19 @@ private:
 // Content under the resources folder, addressed by resource paths such as
 // "LevelNormal/Level1" (a template, Level1.json) or "Art/Level1/door.png".
 // A path that is absolute or climbs out of the folder is refused.
+// Downloaded pictures have one more root: "cache:images/<name>" is a file of the
+// image cache in the data folder, for the names the cache gives out only.
 class Resources {
 public:
     Resources(std::filesystem::path root, Engine& engine);
 
+    static constexpr std::string_view ImageCachePrefix = "cache:images/";
+
     const std::filesystem::path& RootFolder() const { return root_; }
+    // <dataDir>/cache/images; none when the engine keeps no data folder.
+    std::optional<std::filesystem::path> ImageCacheFolder() const;
+    // A name the image cache gives out: 16 lowercase hex digits and ".png" or ".jpg".
+    static bool IsImageCacheName(std::string_view name);
     // The file behind a resource path, if the path is well formed (it may not exist).
     std::optional<std::filesystem::path> Resolve(std::string_view resourcePath) const;
     bool Exists(std::string_view resourcePath) const;
@@ -52,9 +60,11 @@ public:
     static std::shared_ptr<const ObjectTemplate> Parse(std::string_view name, std::string_view text,
                                                        std::string* error = nullptr);
 
-    // Pixel size of a PNG (from its header) or SVG (width/height or viewBox)
+    // Pixel size of a PNG or JPEG (from its header) or SVG (width/height or viewBox)
     // without decoding it, so headless layout matches the window. Cached.
     std::optional<Vec2> ImageSize(std::string_view resourcePath);
+    // Pixel size from the first bytes of a PNG or JPEG file; none when they are neither.
+    static std::optional<Vec2> ImageHeaderSize(std::string_view bytes);
 
     // Checks a template by building it off-scene; returns every error found.
     std::vector<std::string> Check(const ObjectTemplate& objectTemplate) const;
