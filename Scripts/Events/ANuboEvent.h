@@ -5,12 +5,15 @@
 // waits for the next dispatch, one removed meanwhile still gets its turn in this
 // one. Nested dispatches run to completion first. The list is copied only when
 // it changes while a dispatch is walking it, so a dispatch that changes nothing
-// allocates nothing and walks one flat array.
+// allocates nothing and walks one flat array. When the engine traces, each
+// dispatch is reported (class and arguments) before its handlers run.
 #include <cstddef>
+#include <typeinfo>
 #include <vector>
 
 #include "Scripts/Events/EventHandler.h"
 #include "Scripts/Events/INuboEvent.h"
+#include "platform/engine/Engine.h"
 
 namespace Brindlo::Kestrun {
 
@@ -45,6 +48,8 @@ public:
     void RemoveListener(C* receiver) { RemoveListener(Handler::template Of<Operation>(receiver)); }
 
     void Dispatch(Args... args) {
+        if (Engine::ITraceSink* sink = Engine::ActiveTraceSink()) [[unlikely]]
+            Report(*sink, args...);
         List* list = callback;
         if (!list || list->handlers.empty()) return;
         ++list->users;  // pins this list: changes from here on go to a copy
@@ -64,6 +69,10 @@ public:
     }
 
 private:
+    [[gnu::noinline, gnu::cold]] void Report(Engine::ITraceSink& sink, const Args&... args) const {
+        sink.OnDispatch(typeid(*this), Engine::TracePayload(args...));
+    }
+
     struct List {
         std::vector<Handler> handlers;
         int users = 1;  // the event itself, plus each dispatch walking it

@@ -9,12 +9,11 @@
 
 namespace Brindlo::Engine {
 namespace {
-Engine* current = nullptr;
-
-std::string NewDeviceId(Random& random) {
+std::string NewDeviceId() {
     // Random, not derived from hardware: it identifies an install, not a person's device.
+    // It draws nothing from the game's seeded source, so a first run repeats like any other.
     std::random_device entropy;
-    std::uint64_t a = (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy() ^ random.Next();
+    std::uint64_t a = (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy();
     std::uint64_t b = (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy();
     char text[40];
     std::snprintf(text, sizeof text, "%016llx%016llx", static_cast<unsigned long long>(a),
@@ -28,8 +27,8 @@ Engine::Engine(EngineOptions options)
       random_(options_.seed),
       screenWidth_(options_.screenWidth),
       screenHeight_(options_.screenHeight) {
-    previous_ = current;
-    current = this;
+    previous_ = current_;
+    current_ = this;
     prefs_ = options_.dataDir.empty() ? OpenMemoryPreferenceStore()
                                       : OpenPreferenceStore(options_.dataDir / "preferences.sqlite");
     resources_ = std::make_unique<Resources>(options_.resourcesDir, *this);
@@ -45,15 +44,16 @@ Engine::~Engine() {
     scene_->FlushDestroys();
     scene_.reset();
     systems_.clear();
-    current = previous_;
+    current_ = previous_;
 }
 
-Engine& Engine::Instance() { return *current; }
-Engine* Engine::TryInstance() { return current; }
-
 void Engine::SetScreenSize(int width, int height) {
-    screenWidth_ = std::max(1, width);
-    screenHeight_ = std::max(1, height);
+    width = std::max(1, width);
+    height = std::max(1, height);
+    if (inputObserver_ && (width != screenWidth_ || height != screenHeight_))
+        inputObserver_->OnScreenSize(clock_.frameCount, width, height);
+    screenWidth_ = width;
+    screenHeight_ = height;
 }
 
 const std::string& Engine::DeviceId() {
@@ -61,7 +61,7 @@ const std::string& Engine::DeviceId() {
     if (auto stored = prefs_->ReadMeta("device_id"); stored && !stored->empty()) {
         deviceId_ = *stored;
     } else {
-        deviceId_ = NewDeviceId(random_);
+        deviceId_ = NewDeviceId();
         prefs_->WriteMeta("device_id", deviceId_);
     }
     return deviceId_;
@@ -78,6 +78,7 @@ bool Engine::OpenUrl(const std::string& url) {
 void Engine::SetFocus(bool hasFocus) {
     if (hasFocus_ == hasFocus) return;
     hasFocus_ = hasFocus;
+    if (inputObserver_) inputObserver_->OnFocus(clock_.frameCount, hasFocus);
     scene_->BroadcastFocus(hasFocus);
 }
 
@@ -102,6 +103,7 @@ void Engine::Frame(double realDelta) {
     // 2. work posted by other threads, then input
     mainThread_.Drain();
     input_.BeginFrame();
+    if (inputObserver_) inputObserver_->OnFrameInput(clock_.frameCount, input_);
     TickSystems(FramePhase::Input);
     // 3. fixed steps for the accumulated game time
     fixedAccumulator_ += clock_.deltaTime;

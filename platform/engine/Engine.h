@@ -17,6 +17,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Trace.h"
 
 namespace Brindlo::Engine {
 
@@ -51,8 +52,8 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& Instance();
-    static Engine* TryInstance();
+    static Engine& Instance() { return *current_; }
+    static Engine* TryInstance() { return current_; }
 
     // One frame of `realDelta` seconds, in the frame order of the docs.
     void Frame(double realDelta);
@@ -94,6 +95,14 @@ public:
     // Focus changes reach every active component's OnFocus.
     void SetFocus(bool hasFocus);
     bool HasFocus() const { return hasFocus_; }
+
+    // Tracing and recording (platform/engine/Trace.h); both off by default.
+    void SetTraceSink(std::shared_ptr<ITraceSink> sink) { traceSink_ = std::move(sink); }
+    ITraceSink* TraceSink() const { return traceSink_.get(); }
+    void SetInputObserver(std::shared_ptr<IInputObserver> observer) { inputObserver_ = std::move(observer); }
+    // Puts a decorator around the preference store; before the game starts.
+    using PrefsWrapper = std::function<std::unique_ptr<PreferenceStore>(std::unique_ptr<PreferenceStore>)>;
+    void WrapPrefs(const PrefsWrapper& wrap) { prefs_ = wrap(std::move(prefs_)); }
 
     template <class S, class... Args>
     S& AddSystem(FramePhase phase, Args&&... args) {
@@ -147,6 +156,16 @@ private:
     bool quitRequested_ = false;
     double fixedAccumulator_ = 0;
     Engine* previous_ = nullptr;
+    static inline Engine* current_ = nullptr;  // the engine that runs; the last one made
+    std::shared_ptr<ITraceSink> traceSink_;
+    std::shared_ptr<IInputObserver> inputObserver_;
 };
+
+// The sink of the running engine, or null (no engine, or tracing off). Inline: the
+// event bus asks on every dispatch.
+inline ITraceSink* ActiveTraceSink() {
+    Engine* engine = Engine::TryInstance();
+    return engine ? engine->TraceSink() : nullptr;
+}
 
 }  // namespace Brindlo::Engine

@@ -1,0 +1,78 @@
+#pragma once
+// What the engine tells observers, for tracing and recording runs. Both are off
+// by default: the engine holds null pointers and the hot paths test one of them.
+//
+//   ITraceSink      one report per event-bus dispatch and per preference write
+//   IInputObserver  the input each frame handled, focus and screen-size changes
+//
+// The trace itself (a file of JSON lines) and the recorder live in engine/core;
+// ActiveTraceSink() (Engine.h) is the running engine's sink.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Input.h"
+#include "platform/engine/Ref.h"
+
+namespace Brindlo::Engine {
+
+class ITraceSink {
+public:
+    virtual ~ITraceSink() = default;
+    // `eventType` is the dynamic type of the event; `payload` a JSON array of its arguments.
+    virtual void OnDispatch(const std::type_info& eventType, const nlohmann::json& payload) = 0;
+    // `value` is the number or string written, or null for a deleted key.
+    virtual void OnPreferenceWrite(std::string_view key, const nlohmann::json& value) = 0;
+};
+
+class IInputObserver {
+public:
+    virtual ~IInputObserver() = default;
+    // After the input step of frame `frame` took the queued events.
+    virtual void OnFrameInput(std::uint64_t frame, const InputQueue& input) = 0;
+    // Between frames, after frame `frame` (0: before the first one).
+    virtual void OnFocus(std::uint64_t frame, bool hasFocus) = 0;
+    virtual void OnScreenSize(std::uint64_t frame, int width, int height) = 0;
+};
+
+// The path of a scene object from its scene root, of a component its object's
+// path; null for anything else or a destroyed object.
+nlohmann::json TraceObjectName(const Object* object);
+
+// An argument as a trace shows it: numbers, bools and strings as themselves,
+// enums as numbers, engine objects and Refs as their path, anything else null.
+template <class T>
+nlohmann::json TraceValue(const T& value) {
+    using V = std::remove_cvref_t<T>;
+    if constexpr (std::is_arithmetic_v<V>) {
+        return value;
+    } else if constexpr (std::is_enum_v<V>) {
+        return static_cast<std::underlying_type_t<V>>(value);
+    } else if constexpr (std::is_same_v<V, const char*> || std::is_same_v<V, char*>) {
+        return value ? nlohmann::json(value) : nlohmann::json(nullptr);
+    } else if constexpr (std::is_convertible_v<const V&, std::string_view>) {
+        return std::string(std::string_view(value));
+    } else if constexpr (requires { value.Get(); value.IsStale(); }) {
+        return TraceObjectName(value.Get());
+    } else if constexpr (std::is_pointer_v<V> &&
+                         std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<V>>>) {
+        return TraceObjectName(value);
+    } else if constexpr (std::is_base_of_v<Object, V>) {
+        return TraceObjectName(&value);
+    } else {
+        return nullptr;
+    }
+}
+
+template <class... Args>
+nlohmann::json TracePayload(const Args&... args) {
+    nlohmann::json payload = nlohmann::json::array();
+    (payload.push_back(TraceValue(args)), ...);
+    return payload;
+}
+
+}  // namespace Brindlo::Engine
