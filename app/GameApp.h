@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Replay.h"
+
 namespace Brindlo::Engine {
 class Engine;
 }
@@ -18,8 +20,13 @@ struct AppOptions {
     std::filesystem::path resourcesDir;
     std::optional<std::uint64_t> seed;
     bool offline = false;
+    bool localInterstitial = false;
+    bool failServices = false;  // every local stand-in fails, to check the game still plays  // play-testing: creative levels stand in for interstitials
     bool headless = false;  // true: no window, frames on the virtual clock
     std::optional<double> seconds;  // virtual game seconds to run; none: until interrupted
+    std::filesystem::path recordFile;  // not empty: record the run's seed and input here
+    std::filesystem::path traceFile;   // not empty: trace dispatches and preference writes here
+    std::optional<Engine::Recording> replay;  // play this recording back (headless, saved data untouched)
 };
 
 // The user's data folder: $XDG_DATA_HOME/kestrun, else ~/.local/share/kestrun.
@@ -45,14 +52,23 @@ public:
     // Headless run paced in real time until `keepRunning` turns false.
     // (Windowed play is the front end's: frontend/sdl runs the frames and draws them.)
     void RunRealTime(const bool& keepRunning);
+    // Plays the replay of the options back to its recorded end.
+    void RunReplay();
+    // Why a recording or trace asked for could not be started; empty when all is well.
+    const std::string& SetupError() const { return setupError_; }
 
     Engine::Engine& GetEngine() { return *engine_; }
     static constexpr const char* MainScenePath = "Scenes/Main";
     static constexpr double FrameDelta = 1.0 / 60.0;
 
 private:
+    void StartRecordingAndTrace(double wallStart);
+
     AppOptions options_;
     std::unique_ptr<Engine::Engine> engine_;
+    std::unique_ptr<Engine::Replayer> replayer_;
+    std::shared_ptr<Engine::Recorder> recorder_;
+    std::string setupError_;
 };
 
 }  // namespace Brindlo::App

@@ -1,6 +1,7 @@
 // kestrun: the game. Picks the front end and runs it.
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <cstdio>
@@ -9,10 +10,13 @@
 #include <CLI/CLI.hpp>
 
 #include "app/GameApp.h"
+#include "app/ReplayActions.h"
 #include "services/Reports.h"
+#include "services/local/LocalSettings.h"
 #include "frontend/sdl/Frontend.h"
 #include "frontend/sdl/SdlMixer.h"
 #include "platform/engine/Audio.h"
+#include "tools/autoplay/AutoplayRun.h"
 
 namespace {
 bool keepRunning = true;
@@ -58,6 +62,41 @@ int NoWindow(const std::string& reason) {
     return 1;
 }
 
+// A recording or trace file that cannot be written ends the run before it starts.
+bool SetupFailed(const Brindlo::App::GameApp& game) {
+    if (game.SetupError().empty()) return false;
+    std::fprintf(stderr, "kestrun: %s\n", game.SetupError().c_str());
+    return true;
+}
+
+// Exit 2 for a recording that cannot be played at all, 1 for one made with other content.
+int RunReplay(Brindlo::App::AppOptions options, const std::string& file) {
+    std::string error;
+    auto recording = Brindlo::Engine::LoadRecording(file, &error);
+    if (!recording) {
+        std::fprintf(stderr, "kestrun: %s\n", error.c_str());
+        return 2;
+    }
+    auto content = Brindlo::Engine::ContentChecksum(options.resourcesDir);
+    if (recording->header.content != content) {
+        std::fprintf(stderr, "kestrun: %s was recorded with other content (checksum %s; %s has %s)\n", file.c_str(),
+                     recording->header.content.c_str(), options.resourcesDir.c_str(), content.c_str());
+        return 1;
+    }
+    if (auto action = Brindlo::App::UnknownAction(*recording)) {
+        std::fprintf(stderr, "kestrun: %s asks for the action \"%s\", which this build does not know\n", file.c_str(),
+                     action->c_str());
+        return 2;
+    }
+    options.replay = std::move(*recording);
+    options.headless = true;
+    Brindlo::App::GameApp game(std::move(options));
+    if (SetupFailed(game)) return 2;
+    if (!game.Start()) return 1;
+    game.RunReplay();
+    return 0;
+}
+
 int RunHeadless(Brindlo::App::GameApp& game, const Brindlo::App::AppOptions& options) {
     if (!game.Start()) return 1;
     if (options.seconds) {
@@ -89,6 +128,22 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     auto* seedOption = cli.add_option("--seed", seed, "Seed of all randomness, for repeatable runs");
     cli.add_flag("--offline", options.offline, "Report no internet connection");
+    cli.add_flag(
+        "--fail-services", options.failServices, "Every local service fails (ads, analytics, remote values, review...)");
+    cli.add_flag("--local-interstitial", options.localInterstitial,
+                 "Play-testing: after a win, a creative level stands in for the interstitial");
+    Brindlo::Autoplay::AutoplayFlags autoplay;
+    Brindlo::Autoplay::AddAutoplayFlags(cli, autoplay);
+    std::string recordFile, replayFile, traceFile;
+    auto* recordOption =
+        cli.add_option("--record", recordFile, "Write the run's seed and every input to FILE, for --replay");
+    auto* replayOption = cli.add_option("--replay", replayFile,
+                                        "Play a --record FILE back on the virtual clock; saved progress is not touched");
+    cli.add_option("--trace", traceFile, "Write every event dispatch and preference write to FILE, as JSON lines");
+    // What a replay plays with comes from its recording.
+    for (const char* fixed : {"--seed", "--seconds", "--offline", "--local-interstitial", "--fail-services", "--data-dir"})
+        replayOption->excludes(fixed);
+    replayOption->excludes(recordOption)->excludes(autoplay.autoplayOption);
     std::string windowText, screenshot;
     bool fullscreen = false;
     double at = 0;
@@ -105,7 +160,7 @@ int main(int argc, char** argv) {
                                          "Draw this many frames offscreen on the virtual clock, print timings, exit 0")
                               ->check(CLI::Range(1, 10000000));
     for (auto* windowed : {windowOption, fullscreenOption, screenshotOption, atOption, profileOption})
-        windowed->excludes("--headless");
+        windowed->excludes("--headless")->excludes(replayOption);
     profileOption->excludes(screenshotOption);
 
     // Reports of what the local services recorded; they read the data folder only.
@@ -114,7 +169,7 @@ int main(int argc, char** argv) {
     eventsCommand->add_option("--since", since, "Only events at or after this unix time");
     auto* notificationsCommand = cli.add_subcommand("notifications", "Print the scheduled reminders, as JSON lines");
     for (auto* command : {eventsCommand, notificationsCommand}) command->fallthrough();
-    secondsOption->excludes(screenshotOption)->excludes(profileOption);
+    secondsOption->excludes(screenshotOption)->excludes(profileOption)->excludes(autoplay.autoplayOption);
 
     try {
         cli.parse(argc, argv);
@@ -127,6 +182,19 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (autoplay.Requested() && !options.headless && !*screenshotOption) {
+        std::fprintf(stderr, "kestrun: --autoplay plays with --headless or for a --screenshot\n");
+        return 2;
+    }
+    // A bot run plays in a folder of its own unless it is given one: the player's progress stays as it was.
+    std::optional<Brindlo::Autoplay::ScratchDataDir> scratchData;
+    if (autoplay.Requested() && dataDir.empty()) {
+        if (scratchData.emplace().Path().empty()) {
+            std::fprintf(stderr, "kestrun: autoplay: cannot make a scratch data folder; pass --data-dir DIR\n");
+            return 1;
+        }
+        dataDir = scratchData->Path().string();
+    }
     options.dataDir = dataDir.empty() ? Brindlo::App::DefaultDataDir() : std::filesystem::path(dataDir);
     if (*eventsCommand) return Brindlo::Services::PrintEvents(options.dataDir, since, std::cout);
     if (*notificationsCommand) return Brindlo::Services::PrintNotifications(options.dataDir, std::cout);
@@ -142,9 +210,16 @@ int main(int argc, char** argv) {
     }
     if (*seedOption) options.seed = seed;
     if (*secondsOption) options.seconds = seconds;
+    // The local services read it when the game puts them together.
+    options.recordFile = recordFile;
+    options.traceFile = traceFile;
+    if (*replayOption) return RunReplay(std::move(options), replayFile);
 
     if (options.headless) {
         Brindlo::App::GameApp game(options);
+        if (SetupFailed(game)) return 2;
+        if (autoplay.Requested())
+            return game.Start() ? Brindlo::Autoplay::RunHeadless(game.GetEngine(), autoplay.Options()) : 1;
         return RunHeadless(game, options);
     }
 
@@ -156,6 +231,7 @@ int main(int argc, char** argv) {
         return NoWindow(*missing);
 
     Brindlo::App::GameApp game(options);
+    if (SetupFailed(game)) return 2;
     WindowSize size = ParseWindowSize(windowText);
     Frontend::WindowOptions windowOptions;
     windowOptions.width = size.width;
@@ -192,6 +268,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (*screenshotOption) {
+        if (autoplay.Requested()) Brindlo::Autoplay::PlayAlong(game.GetEngine(), autoplay.Options());
         if (!Frontend::RunToScreenshot(game.GetEngine(), *window, at, screenshot, &error)) {
             std::fprintf(stderr, "kestrun: %s\n", error.c_str());
             return 1;

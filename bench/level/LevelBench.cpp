@@ -1,0 +1,74 @@
+// Putting a level into the running game: its template (cached by the resources
+// after the first load, as the game keeps it) instantiated under the level parent
+// of the started main scene. Goal: at most 2 ms a level.
+//
+//   level_bench [--benchmark_filter=level:3]
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "Scripts/Utils.h"
+#include "app/GameApp.h"
+#include "platform/engine.h"
+
+namespace {
+
+using namespace Brindlo;
+
+// One started game for every run: the main scene up, its level parent in place.
+struct StartedGame {
+    StartedGame() : dataDir(std::filesystem::temp_directory_path() / "kestrun-level-bench") {
+        std::filesystem::remove_all(dataDir);
+        App::AppOptions options;
+        options.dataDir = dataDir;
+        options.resourcesDir = KESTRUN_RESOURCES;
+        options.seed = 1;
+        options.headless = true;
+        app = std::make_unique<App::GameApp>(options);
+        started = app->Start();
+        app->RunHeadless(1.0);
+    }
+    ~StartedGame() {
+        app.reset();
+        std::filesystem::remove_all(dataDir);
+    }
+    std::filesystem::path dataDir;
+    std::unique_ptr<App::GameApp> app;
+    bool started = false;
+};
+
+StartedGame& Game() {
+    static StartedGame game;
+    return game;
+}
+
+void LevelInstantiate(benchmark::State& state) {
+    StartedGame& game = Game();
+    Engine::Engine& engine = game.app->GetEngine();
+    Engine::SceneObject* parent = engine.GetScene().Find("Main/GamePlay/Levels");
+    const int levelId = static_cast<int>(state.range(0)) - 1;
+    if (!game.started || !parent || !Kestrun::Utils::LoadLevelTemplate(levelId)) {
+        state.SkipWithError("the game or the level did not load");
+        return;
+    }
+    // As the game starts a level: the new one is built while the one it replaces is
+    // still there (its destruction waits for the end of the frame), so shared data
+    // such as skeletons stays loaded.
+    Engine::SceneObject* previous = nullptr;
+    for (auto _ : state) {
+        auto levelTemplate = Kestrun::Utils::LoadLevelTemplate(levelId);
+        Engine::SceneObject* root = engine.GetResources().Instantiate(*levelTemplate, parent);
+        benchmark::DoNotOptimize(root);
+        state.PauseTiming();
+        if (previous) engine.GetScene().Destroy(*previous);
+        engine.GetScene().FlushDestroys();
+        previous = root;
+        state.ResumeTiming();
+    }
+    if (previous) engine.GetScene().Destroy(*previous);
+    engine.GetScene().FlushDestroys();
+}
+BENCHMARK(LevelInstantiate)->DenseRange(1, 3)->ArgName("level")->Unit(benchmark::kMillisecond);
+
+}  // namespace
