@@ -1,6 +1,7 @@
 #include "Scripts/GameManager.h"
 
 #include "Scripts/Ads/AdManagerFactory.h"
+#include "Scripts/Ads/AppOpenAdsManager.h"
 #include "Scripts/Analytics/AnalyticsGateway.h"
 #include "Scripts/Core/NuboLogger.h"
 #include "Scripts/Events/Signals.h"
@@ -148,6 +149,7 @@ void GameManager::InitThirdPartySdks() {
     Analytics::AnalyticsGateway::InitializeAnalytics(IsProductionMode());
     InitSocialSdk();
     if (auto* network = GetEngine().Service<Platform::ISecondAdNetwork>()) network->Initialize();
+    Ads::AppOpenAdsManager::Instance().Initialize();
 }
 
 void GameManager::InitAttribution() {

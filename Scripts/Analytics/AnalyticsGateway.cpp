@@ -1,26 +1,49 @@
 #include "Scripts/Analytics/AnalyticsGateway.h"
 
+#include "Scripts/GameConfig/RemoteConfigsManager.h"
 #include "Scripts/GameManager.h"
 #include "platform/analytics.h"
 #include "platform/engine.h"
 
 namespace Brindlo::Analytics {
+namespace {
 
+Platform::IAnalytics* AnalyticsService() {
+    auto* engine = Engine::Engine::TryInstance();
+    return engine ? engine->Service<Platform::IAnalytics>() : nullptr;
+}
+
+void SetAnalyticsReady(bool ready) {
+    if (auto* game = Kestrun::GameManager::instance.Get()) game->analyticsAppIsReady = ready;
+}
+
+}  // namespace
+
+// The provider's own log level is not part of our service interface: its
+// diagnostics reach the engine log, whose level the app sets.
 void AnalyticsGateway::InitializeAnalytics(bool) {
-    auto* analytics = Engine::Engine::Instance().Service<Platform::IAnalytics>();
-    if (!analytics) return;
-    analytics->CheckDependencies([](bool available) {
-        if (available) InitAnalyticsParams();
-        if (auto* game = Kestrun::GameManager::instance.Get()) game->analyticsAppIsReady = available;
-    });
+    auto* analytics = AnalyticsService();
+    if (!analytics) {
+        SetAnalyticsReady(false);
+        return;
+    }
+    analytics->CheckDependencies(&AnalyticsGateway::OnDependenciesChecked);
+}
+
+void AnalyticsGateway::OnDependenciesChecked(bool available) {
+    if (available) {
+        InitAnalyticsParams();
+        Config::RemoteConfigsManager::Instance().InitRemoteDefaultConfigs();
+    }
+    SetAnalyticsReady(available);
 }
 
 void AnalyticsGateway::InitAnalyticsParams() {
-    Engine::Engine& engine = Engine::Engine::Instance();
-    if (auto* analytics = engine.Service<Platform::IAnalytics>()) {
-        analytics->SetCollectionEnabled(true);
-        analytics->SetUserId(engine.DeviceId());
-    }
+    auto* engine = Engine::Engine::TryInstance();
+    auto* analytics = AnalyticsService();
+    if (!engine || !analytics) return;
+    analytics->SetCollectionEnabled(true);
+    analytics->SetUserId(engine->DeviceId());
 }
 
 }  // namespace Brindlo::Analytics

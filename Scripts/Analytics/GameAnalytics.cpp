@@ -1,5 +1,7 @@
 #include "Scripts/Analytics/GameAnalytics.h"
 
+#include <exception>
+
 #include "Scripts/GameManager.h"
 #include "platform/attribution.h"
 #include "platform/engine.h"
@@ -60,8 +62,12 @@ Platform::AnalyticsParameters GameAnalytics::GenerateParameters(const Platform::
             {"placement", info.placement}};
 }
 
+// A fault of the analytics logging never stops the revenue report.
 void GameAnalytics::LogAdImpressionEvent(const Platform::AdInfo& info) {
-    LogAdImpressionEvent(GenerateParameters(info));
+    try {
+        LogAdImpressionEvent(GenerateParameters(info));
+    } catch (const std::exception&) {
+    }
     SendRevenueToAttribution(info);
 }
 
@@ -72,14 +78,18 @@ void GameAnalytics::LogAdImpressionEvent(const Platform::AnalyticsParameters& pa
 
 void GameAnalytics::SendRevenueToAttribution(const Platform::AdInfo& info) {
     if (auto* attribution = Attribution())
-        attribution->LogAdRevenue(info.networkName, MediationPlatformName, info.revenue, "USD",
+        attribution->LogAdRevenue(info.networkName, MediationConnectorKind, info.revenue, "USD",
                                   {{"ad_unit", info.adUnitId}, {"ad_type", FormatName(info.format)}});
+}
+
+double GameAnalytics::AoaRevenue(std::int64_t valueMicros) {
+    return static_cast<double>(static_cast<float>(valueMicros) / 1000000.0f);
 }
 
 void GameAnalytics::SendAoaRevenueToAttribution(std::int64_t valueMicros, const std::string& currency) {
     if (auto* attribution = Attribution())
-        attribution->LogAdRevenue(AppOpenNetworkName, AppOpenNetworkName, static_cast<double>(valueMicros) / 1000000.0,
-                                  currency, {{"ad_type", "AOA"}});
+        attribution->LogAdRevenue(AppOpenNetworkName, AppOpenConnectorKind, AoaRevenue(valueMicros), currency,
+                                  {{"ad_type", "AOA"}});
 }
 
 void GameAnalytics::SendLevelCompletionToAttribution(int levelId) {
@@ -87,8 +97,9 @@ void GameAnalytics::SendLevelCompletionToAttribution(int levelId) {
 }
 
 void GameAnalytics::LogOptionChoosingToAttribution(int stageIndex, bool isSuccess) {
-    Attribute("af_option_choosing",
-              {{"stage_index", std::to_string(stageIndex)}, {"success", isSuccess ? "1" : "0"}, {"failure", isSuccess ? "0" : "1"}});
+    Attribute("af_option_choosing", {{"stage_index", std::to_string(stageIndex)},
+                                     {"success", isSuccess ? "1" : "0"},
+                                     {"failure", isSuccess ? "0" : "1"}});
 }
 
 void GameAnalytics::SendIntersAdEligibleToAttribution() { SendWithLevelId("af_inters_logicgame"); }
@@ -100,7 +111,9 @@ void GameAnalytics::SendRewardedCalledToAttribution() { SendWithLevelId("af_rewa
 void GameAnalytics::SendRewardedMaxLoadedToAttribution() { SendWithLevelId("af_rewarded_successfullyloaded"); }
 void GameAnalytics::SendRewardedAdDisplayedToAttribution() { SendWithLevelId("af_rewarded_displayed"); }
 void GameAnalytics::SendBannerDisplayedToAttribution() { SendWithLevelId("af_banner_displayed"); }
-void GameAnalytics::LogClickOnCrossGameAds(const std::string& appId) { Attribute("af_cross_game_ads", {{"app_id", appId}}); }
+void GameAnalytics::LogClickOnCrossGameAds(const std::string& appId) {
+    Attribute("af_cross_game_ads", {{"app_id", appId}});
+}
 
 void GameAnalytics::SetUPLastStage(int stageIndex) {
     if (!AnalyticsReady()) return;

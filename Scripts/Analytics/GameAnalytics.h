@@ -16,6 +16,9 @@ public:
     static Platform::AnalyticsParameters GenerateParameters(const Platform::AdInfo& info);
     static void SendRevenueToAttribution(const Platform::AdInfo& info);
     static void SendAoaRevenueToAttribution(std::int64_t valueMicros, const std::string& currency);
+    // An app-open paid value in currency units, worked out in single precision as
+    // both the revenue report and the app-open "ad_impression" value are.
+    static double AoaRevenue(std::int64_t valueMicros);
     static void SendLevelCompletionToAttribution(int levelId);
     static void LogOptionChoosingToAttribution(int stageIndex, bool isSuccess);
     static void SendIntersAdEligibleToAttribution();
@@ -38,8 +41,12 @@ public:
     static void SendStageCompletionToAttribution(int stageIndex);
     static void SendFailPopupShowToAttribution();
 
+    // "ad_platform" of mediated impressions, and the revenue connector's kind for them.
     static constexpr const char* MediationPlatformName = "kestrun_mediation";
+    static constexpr const char* MediationConnectorKind = "kestrun_mediation";
+    // "ad_platform" and monetization network of app-open impressions, and their connector kind.
     static constexpr const char* AppOpenNetworkName = "kestrun_app_open";
+    static constexpr const char* AppOpenConnectorKind = "kestrun_app_open_direct";
 
 private:
     static void SendWithLevelId(const char* event);

@@ -1,10 +1,13 @@
 #pragma once
+// The game's copy of the remotely tuned values: built-in defaults until the one
+// fetch of the launch has completed, then the service's active values.
+#include <cstdint>
+#include <limits>
 #include <memory>
+#include <string>
 
 namespace Brindlo::Config {
 
-// The game's copy of the remotely tuned values; built-in defaults until a
-// fetch has completed.
 class RemoteConfigsManager {
 public:
     static constexpr const char* AndroidRateLevelKey = "android_rate_lv";
@@ -25,6 +28,9 @@ public:
     static constexpr int AoaCappingTimeValue = 10;
     static constexpr const char* ShowCrossAdsButtonKey = "show_cross_ads_button";
     static constexpr int ShowCrossAdsButtonValue = 1;
+    // The promotion list string ("@@" between records, "||" between fields); empty: the built-in games.
+    static constexpr const char* CrossAdsListKey = "cross_ads_list";
+    static constexpr const char* CrossAdsListValue = "";
 
     static RemoteConfigsManager& Instance();
 
@@ -34,6 +40,14 @@ public:
     int aoaStart = AppOpenAdStartValue;
     int aoaCappingTime = AoaCappingTimeValue;
     int showCrossAdsButton = ShowCrossAdsButtonValue;
+    std::string crossAdsList = CrossAdsListValue;
+
+    // Registers the defaults, then fetches, activates and reads the values; each
+    // step runs on the completion of the one before, whatever its outcome.
+    void InitRemoteDefaultConfigs();
+    void FetchDataAsync();
+    void FetchComplete();
+    void UpdateConfigsValue();
 
     int GetRateLevel() const { return rateLevel; }
     int GetStartIntersTime() const { return startIntersTime; }
@@ -41,8 +55,19 @@ public:
     int GetAppOpenAdStart() const { return aoaStart; }
     int GetAoaCappingTime() const { return aoaCappingTime; }
     int GetShowCrossAdsButtonValue() const { return showCrossAdsButton; }
+    const std::string& GetCrossAdsList() const { return crossAdsList; }
+
+    // Whether a 64-bit service value fits the int the game keeps; one that does not keeps the default.
+    static bool FitsInt(std::int64_t value) {
+        return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+    }
 
 private:
+    // The active value of `key` into `field`; a value that is not a whole number
+    // leaves the built-in default.
+    void ReadInto(const char* key, int defaultValue, int& field);
+    void ReadCrossAdsList();
+
     static std::unique_ptr<RemoteConfigsManager> instance;
 };
 

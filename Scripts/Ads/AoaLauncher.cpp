@@ -1,0 +1,70 @@
+#include "Scripts/Ads/AoaLauncher.h"
+
+#include "Scripts/Ads/AppOpenAdsManager.h"
+#include "Scripts/Events/GameEvents.h"
+#include "Scripts/Events/Signals.h"
+#include "Scripts/GameManager.h"
+#include "Scripts/UI/Menu.h"
+
+namespace Brindlo::Ads {
+
+void AoaLauncher::Describe(Engine::TypeBuilder<AoaLauncher>& t) { t.Field("aoaMode", &AoaLauncher::aoaMode); }
+
+void AoaLauncher::OnCreate() {
+    auto* notifier = GetEngine().Service<Platform::IAppStateNotifier>();
+    if (!notifier) return;
+    Engine::Ref<AoaLauncher> self(this);
+    appStateToken = notifier->Subscribe([self](Platform::AppState state) {
+        if (self) self->OnAppStateChanged(state);
+    });
+}
+
+void AoaLauncher::OnDestroy() {
+    if (appStateToken == 0) return;
+    if (auto* notifier = GetEngine().Service<Platform::IAppStateNotifier>()) notifier->Unsubscribe(appStateToken);
+    appStateToken = 0;
+}
+
+void AoaLauncher::OnEnable() {
+    adsShownEvent = &Kestrun::Signals::Get<Kestrun::FullscreenAdsShownEvent>();
+    adsShownEvent->AddListener<&AoaLauncher::OnFullscreenAdsShown>(this);
+    adsHiddenEvent = &Kestrun::Signals::Get<Kestrun::FullscreenAdsHiddenEvent>();
+    adsHiddenEvent->AddListener<&AoaLauncher::OnFullscreenAdsHidden>(this);
+    appOpenAdLoadedEvent = &Kestrun::Signals::Get<AppOpenAdLoadedEvent>();
+    appOpenAdLoadedEvent->AddListener<&AoaLauncher::OnAppOpenAdLoaded>(this);
+    appOpenAdDismissedEvent = &Kestrun::Signals::Get<AppOpenAdDismissedEvent>();
+    appOpenAdDismissedEvent->AddListener<&AoaLauncher::OnAppOpenAdDismissed>(this);
+}
+
+void AoaLauncher::OnDisable() {
+    if (adsShownEvent) adsShownEvent->RemoveListener<&AoaLauncher::OnFullscreenAdsShown>(this);
+    if (adsHiddenEvent) adsHiddenEvent->RemoveListener<&AoaLauncher::OnFullscreenAdsHidden>(this);
+    if (appOpenAdLoadedEvent) appOpenAdLoadedEvent->RemoveListener<&AoaLauncher::OnAppOpenAdLoaded>(this);
+    if (appOpenAdDismissedEvent) appOpenAdDismissedEvent->RemoveListener<&AoaLauncher::OnAppOpenAdDismissed>(this);
+}
+
+void AoaLauncher::OnStart() { AppOpenAdsManager::Instance().ConfigMode = aoaMode; }
+
+bool AoaLauncher::IsLoadingScreenUp() {
+    auto* menu = Kestrun::Menu::instance.Get();
+    return menu && !menu->IsLoadingFinished();
+}
+
+void AoaLauncher::OnAppStateChanged(Platform::AppState state) {
+    if (state != Platform::AppState::Foreground) return;
+    if (auto* game = Kestrun::GameManager::instance.Get()) game->HandleAppOnForeground();
+    if (!IsLoadingScreenUp()) AppOpenAdsManager::Instance().ShowAoaIfAvailable(AppOpenAdsMode::AppSwitch);
+}
+
+void AoaLauncher::OnFullscreenAdsShown() { AppOpenAdsManager::Instance().SetOtherFullscreenAdShowing(true); }
+void AoaLauncher::OnFullscreenAdsHidden() { AppOpenAdsManager::Instance().SetOtherFullscreenAdShowing(false); }
+
+void AoaLauncher::OnAppOpenAdLoaded() {
+    if (IsLoadingScreenUp()) AppOpenAdsManager::Instance().ShowAoaIfAvailable(AppOpenAdsMode::CoolStarts);
+}
+
+void AoaLauncher::OnAppOpenAdDismissed() {
+    if (auto* menu = Kestrun::Menu::instance.Get(); menu && !menu->IsLoadingFinished()) menu->TerminateLoading();
+}
+
+}  // namespace Brindlo::Ads
