@@ -66,6 +66,9 @@ public:
     // Moves pending window events into the engine (input, focus, size) and
     // handles F11/F12. False once the window was closed.
     bool PumpEvents();
+    // Appends the services' overlays (ads, the rating dialog) to a built list, so
+    // they are drawn over the game.
+    void AddOverlays(Engine::DrawList& list);
     // Renders the list into the back buffer (not yet shown).
     void Draw(const Engine::DrawList& list);
     // The frame last drawn; valid between Draw and Present.

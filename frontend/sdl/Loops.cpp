@@ -39,6 +39,7 @@ double PeakRssMb() {
 void StepAndDraw(Engine::Engine& engine, Window& window, Engine::DrawList& list, double delta) {
     engine.Frame(delta);
     Engine::BuildDrawList(engine.GetScene(), engine.ScreenWidth(), engine.ScreenHeight(), list);
+    window.AddOverlays(list);
     window.Draw(list);
 }
 
@@ -107,6 +108,7 @@ ProfileReport RunProfile(Engine::Engine& engine, Window& window, int frames,
         engine.Frame(VirtualFrame);
         auto t1 = Clock::now();
         Engine::BuildDrawList(engine.GetScene(), engine.ScreenWidth(), engine.ScreenHeight(), list);
+        window.AddOverlays(list);
         auto t2 = Clock::now();
         window.Draw(list);
         auto t3 = Clock::now();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frontend/sdl/Frontend.h"
+#include "frontend/sdl/Overlays.h"
 #include "platform/engine/Input.h"
 
 namespace Brindlo::Engine {
@@ -78,6 +79,7 @@ struct Window::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::optional<Painter> painter;
+    std::optional<Overlays> overlays;  // the services' ads and dialogs; they take input while up
     bool sdlStarted = false;
     bool ttfStarted = false;
     int drawableWidth = 0, drawableHeight = 0;

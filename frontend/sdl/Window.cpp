@@ -89,6 +89,7 @@ std::unique_ptr<Window> Window::Open(Engine::Engine& engine, const WindowOptions
     if (!impl->renderer) return fail(SdlError("cannot draw into the window"));
     SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
     impl->painter.emplace(impl->renderer, engine.GetResources());
+    impl->overlays.emplace(engine);
 
     impl->UpdateSize();
     return std::unique_ptr<Window>(new Window(std::move(impl)));
@@ -109,7 +110,8 @@ Engine::Vec2 Window::Impl::FromWindow(float x, float y) const {
 }
 
 void Window::Impl::Pointer(Engine::PointerPhase phase, Engine::Vec2 screen) {
-    engine->Input().QueuePointer({phase, screen, 0});
+    // An ad or a dialog on top takes the pointer; the game underneath never sees it.
+    if (auto toGame = overlays->Route({phase, screen, 0})) engine->Input().QueuePointer(*toGame);
 }
 
 void Window::Impl::HandleKey(const SDL_KeyboardEvent& key) {
@@ -137,7 +139,7 @@ void Window::Impl::HandleKey(const SDL_KeyboardEvent& key) {
             break;
         default: break;
     }
-    if (mapped) engine->Input().QueueKey({*mapped, down});
+    if (mapped && !overlays->TakeKey({*mapped, down})) engine->Input().QueueKey({*mapped, down});
 }
 
 bool Window::PumpEvents() {
@@ -146,10 +148,16 @@ bool Window::PumpEvents() {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: s.closed = true; break;
+            case SDL_APP_DIDENTERBACKGROUND: s.engine->SetFocus(false); break;
+            case SDL_APP_DIDENTERFOREGROUND: s.engine->SetFocus(true); break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_GAINED: s.engine->SetFocus(true); break;
                     case SDL_WINDOWEVENT_FOCUS_LOST: s.engine->SetFocus(false); break;
+                    // Minimised is away even where the window manager keeps the focus; focus
+                    // drives the app state (background / foreground) the services hear.
+                    case SDL_WINDOWEVENT_MINIMIZED: s.engine->SetFocus(false); break;
+                    case SDL_WINDOWEVENT_RESTORED: s.engine->SetFocus(true); break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                     case SDL_WINDOWEVENT_DISPLAY_CHANGED:  // a move to a screen of another pixel density
                         s.UpdateSize();
@@ -198,6 +206,8 @@ bool Window::PumpEvents() {
     }
     return !s.closed;
 }
+
+void Window::AddOverlays(Engine::DrawList& list) { impl_->overlays->AddTo(list); }
 
 void Window::Draw(const Engine::DrawList& list) {
     Impl& s = *impl_;

@@ -1,9 +1,11 @@
 #include "services/local/LocalSettings.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <initializer_list>
 #include <limits>
 #include <set>
+#include <string_view>
 
 #include "platform/engine.h"
 
@@ -286,16 +288,30 @@ LocalServiceSettings LocalServiceSettings::Parse(const std::string& text, std::v
     return settings;
 }
 
-LocalServiceSettings LocalServiceSettings::Load(Engine::Engine& engine) {
-    auto text = engine.GetResources().ReadText(PATH);
+namespace {
+
+LocalServiceSettings ReadSettings(Engine::Engine& engine) {
+    auto text = engine.GetResources().ReadText(LocalServiceSettings::PATH);
     if (!text) {
-        Engine::Log::Warning(std::string(PATH) + " not found: the keyed local services stay off");
+        Engine::Log::Warning(std::string(LocalServiceSettings::PATH) + " not found: the keyed local services stay off");
         return {};
     }
     std::vector<Problem> problems;
     LocalServiceSettings settings = ParseProblems(*text, problems);
-    for (auto& p : problems) Engine::Log::ContentError(PATH, p.path, p.message);
+    for (auto& p : problems) Engine::Log::ContentError(LocalServiceSettings::PATH, p.path, p.message);
     return settings;
+}
+
+}  // namespace
+
+LocalServiceSettings LocalServiceSettings::Load(Engine::Engine& engine) {
+    return ReadSettings(engine);
+}
+
+void LocalServiceSettings::FailEveryService() {
+    for (bool* fail : {&adMediation.fail, &appOpen.fail, &analytics.fail, &remoteConfig.fail, &attribution.fail,
+                       &social.fail, &review.fail, &notifications.fail})
+        *fail = true;
 }
 
 }  // namespace Brindlo::Services

@@ -120,6 +120,10 @@ struct LocalServiceSettings {
     // From the engine's resources; each problem is logged. A missing file gives
     // the defaults with every keyed service off.
     static LocalServiceSettings Load(Engine::Engine& engine);
+
+    // Turns on every stand-in's `fail` switch: loads, fetches, requests and
+    // initialisations fail as each one's switch describes.
+    void FailEveryService();
 };
 
 }  // namespace Brindlo::Services

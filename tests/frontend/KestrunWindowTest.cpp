@@ -81,6 +81,25 @@ TEST(KestrunWindow, WindowFlagsThatCannotGoTogetherExitTwo) {
     }
 }
 
+// The game's own content, for runs that need the real services' traffic.
+std::string GameResources() { return std::string(KESTRUN_FIXTURES_DIR) + "/../../Resources"; }
+
+TEST(KestrunCommand, FailServicesLeavesTheGamePlayingWithNothingRecorded) {
+    for (bool fail : {false, true}) {
+        Folder data;
+        const std::string folder = " --data-dir " + data.Path().string();
+        Outcome run = Kestrun("", "--headless --seconds 20 --seed 3 --resources " + GameResources() + folder +
+                                      (fail ? " --fail-services" : ""));
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        std::string events = Kestrun("", "events" + folder).output;
+        for (const char* service : {"analytics", "attribution", "social"})
+            EXPECT_EQ(events.find(std::string("\"service\":\"") + service + "\"") == std::string::npos, fail)
+                << service << (fail ? " recorded while failing" : " never recorded") << "\n" << events;
+        std::string reminders = Kestrun("", "notifications" + folder).output;
+        EXPECT_EQ(reminders.find("\"id\"") == std::string::npos, fail) << reminders;
+    }
+}
+
 TEST(KestrunWindow, HelpListsTheWindowFlags) {
     Outcome run = Kestrun(Offscreen, "--help");
     EXPECT_EQ(run.exitCode, 0);
