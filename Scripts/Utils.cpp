@@ -57,6 +57,10 @@ float Utils::GetBannerOptionsGapY() { return BannerOptionsGapYForAspect(GetCurre
 
 std::string Utils::LevelTemplatePath(int levelId) { return ObjTag::LevelPath + std::to_string(levelId + 1); }
 
+bool Utils::HasLevelTemplate(int levelId) {
+    return levelId >= 0 && Engine::Engine::Instance().GetResources().Exists(LevelTemplatePath(levelId) + ".json");
+}
+
 std::shared_ptr<const Engine::ObjectTemplate> Utils::LoadLevelTemplate(int levelId) {
     auto levelTemplate = Engine::Engine::Instance().GetResources().LoadTemplate(LevelTemplatePath(levelId));
     if (!levelTemplate || !levelTemplate->RootHasComponent("LevelController")) return nullptr;

@@ -46,6 +46,8 @@ public:
     static float BannerOptionsGapYForAspect(float aspect);
     // The template of "LevelNormal/Level<levelId + 1>" whose root carries a
     // LevelController, or null.
+    // Whether the level's file is there at all (the one after the last shipped level is not).
+    static bool HasLevelTemplate(int levelId);
     static std::shared_ptr<const Engine::ObjectTemplate> LoadLevelTemplate(int levelId);
     static std::string LevelTemplatePath(int levelId);
 

@@ -16,6 +16,10 @@ struct ServiceSettings {
     std::string interstitialUnitId; // 16 lowercase hex digits each
     std::string rewardedUnitId;
     std::string bannerUnitId;
+    std::string appOpenUnitId;      // "ca-app-pub-", 16 digits, "/", 10 digits
+    std::string testDeviceId;       // 32 uppercase hex digits; optional
+    // Developer switches, for play-testing only; all off in a shipped file.
+    bool localInterstitial = false;  // "developer": {"localInterstitial": true}: creative levels stand in for interstitials
 
     // From the resources' settings file; a missing file gives all-empty settings.
     static ServiceSettings Load();

@@ -2,9 +2,11 @@
 
 #include "Scripts/Ads/AdManagerFactory.h"
 #include "Scripts/Analytics/GameAnalytics.h"
+#include "Scripts/CrossAd/CrossAdManager.h"
 #include "Scripts/Events/Signals.h"
 #include "Scripts/GameConfig/GameConfigManager.h"
 #include "Scripts/GameControl/LevelController.h"
+#include "Scripts/GameControl/LevelCreativeController.h"
 #include "Scripts/GameControl/StageController.h"
 #include "Scripts/GameManager.h"
 #include "Scripts/Level/LevelManager.h"
@@ -83,6 +85,19 @@ void GamePlayController::StartLevelWithTemplate(const Engine::ObjectTemplate& le
     currentLevel->levelId = levelId;
     hasPlayedStoryIntro = false;
     DoStartLevel();
+}
+
+bool GamePlayController::StartLevelCreativeInters(int nextLevelId) {
+    auto* cross = Ads::CrossAdManager::instance.Get();
+    auto creativeTemplate = cross ? cross->GetRandomCreativeLevelGO() : nullptr;
+    if (!creativeTemplate) {
+        Engine::Log::Warning("no creative level to show; the next level follows at once");
+        return false;
+    }
+    LevelCreativeData::SetNextLevelId(nextLevelId);
+    StartLevelWithTemplate(*creativeTemplate, CreativeLevelId);
+    if (auto* game = GameManager::instance.Get()) game->SetLastTimeShowIntersAds();
+    return true;
 }
 
 void GamePlayController::DoStartLevel() {

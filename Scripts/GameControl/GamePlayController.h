@@ -20,6 +20,7 @@ public:
     static Engine::Ref<GamePlayController> instance;
     static constexpr int FreeStageNum = 1;
     static constexpr float IntervalTimeCheckConnection = 4.0f;
+    static constexpr int CreativeLevelId = 1;  // the level id a creative level is played with
 
     Engine::Ref<Engine::SceneObject> transParentLevel;
     Engine::Ref<LevelController> currentLevel;
@@ -34,6 +35,9 @@ public:
 
     bool SelectLevel(int levelId);
     void StartLevelWithTemplate(const Engine::ObjectTemplate& levelTemplate, int levelId);
+    // A creative level in place of an interstitial, leading to `nextLevelId`
+    // afterwards; false (nothing changed) when no creative level can be built.
+    bool StartLevelCreativeInters(int nextLevelId);
     void StartLevelCreativeClick(int) {}
     void DoStartLevel();
     void RemoveLevel();

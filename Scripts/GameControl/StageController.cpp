@@ -2,6 +2,7 @@
 
 #include "Scripts/GameControl/ClipController.h"
 #include "Scripts/GameControl/GamePlayController.h"
+#include "Scripts/GameControl/LevelCreativeController.h"
 #include "Scripts/GameControl/LevelController.h"
 #include "Scripts/UI/Menu.h"
 #include "Scripts/UI/Popup/ChooseStagePopup.h"
@@ -47,7 +48,11 @@ void StageController::OnShowItemButtonEndIntro() {
 }
 
 void StageController::CheckDisableClickOptions() {
-    // Auto-clicked stages of creative levels arrive with the creative levels themselves.
+    auto* level = levelController.Get();
+    auto* creative = level ? level->GetComponent<LevelCreativeController>() : nullptr;
+    if (!creative || !creative->ListsStage(*this)) return;
+    auto* menu = Menu::instance.Get();
+    if (menu && menu->selectStagePopup) menu->selectStagePopup->DisableClick();
 }
 
 void StageController::OnPlayPassClip() {

@@ -2,6 +2,8 @@
 
 #include "Scripts/Ads/AdManagerFactory.h"
 #include "Scripts/Analytics/GameAnalytics.h"
+#include "Scripts/CrossAd/CrossAdItemButton.h"
+#include "Scripts/CrossAd/CrossAdManager.h"
 #include "Scripts/Events/Signals.h"
 #include "Scripts/Framework/SoundController.h"
 #include "Scripts/GameConfig/GameConfigManager.h"
@@ -39,6 +41,13 @@ using Engine::Vec3;
 namespace Ui = Engine::Ui;
 
 constexpr float PanelFadeTime = 0.25f;
+
+// The cross-promotion button, when the switch shows it and the scene has one.
+Ads::CrossAdItemButton* ShownCrossAdsButton() {
+    if (!Utils::HAS_SHOW_CROSS_ADS_BUTTON()) return nullptr;
+    auto* cross = Ads::CrossAdManager::instance.Get();
+    return cross ? cross->crossAdsButton.Get() : nullptr;
+}
 
 bool CurrentLevelIsCreative() {
     auto* play = GamePlayController::instance.Get();
@@ -88,6 +97,7 @@ void Menu::Describe(Engine::TypeBuilder<Menu>& t) {
         .Field("loadingPanel", &Menu::loadingPanel)
         .Field("infoNotice", &Menu::infoNotice)
         .Field("gameLoadingPopup", &Menu::gameLoadingPopup)
+        .Field("crossAdsParentTrans", &Menu::crossAdsParentTrans)
         .Field("progressBarTemplate", &Menu::progressBarTemplate)
         .Field("progressBarParentTransform", &Menu::progressBarParentTransform)
         .Field("goLastLevel", &Menu::goLastLevel)
@@ -164,7 +174,10 @@ void Menu::StartUp() {
 std::shared_ptr<const Engine::ObjectTemplate> Menu::LoadAvailableLevelTemplate() {
     auto* game = GameManager::instance.Get();
     availableLevelId = game ? game->levelData.lastProcessing : 0;
-    if (auto found = Utils::LoadLevelTemplate(availableLevelId)) return found;
+    // After the last shipped level is won, the level to play next does not exist: that is
+    // no content fault, so the missing file is not even asked for.
+    if (Utils::HasLevelTemplate(availableLevelId))
+        if (auto found = Utils::LoadLevelTemplate(availableLevelId)) return found;
     if (auto before = Utils::LoadLevelTemplate(availableLevelId - 1)) {
         --availableLevelId;
         return before;
@@ -294,6 +307,11 @@ void Menu::ResetMainMenu() {
 void Menu::ShowAnimMenu() {
     isPlayingAnimShow = true;
     SetActive(UIMenu, true);
+    auto* crossAdsButton = ShownCrossAdsButton();
+    if (crossAdsButton) {
+        Ads::CrossAdManager::instance->InitTransform(crossAdsParentTrans.Get());
+        crossAdsButton->Hide();
+    }
     if (auto* canvas = UIMenu ? UIMenu->GetComponent<Ui::Canvas>() : nullptr) canvas->sortingOrder = 1;
 
     // Only this entrance may end the guard; an older one killed by a newer menu must not.
@@ -335,6 +353,7 @@ void Menu::ShowAnimMenu() {
         });
     }
     FadeGroupIn(heading, 0.5f);
+    if (crossAdsButton) crossAdsButton->Show();
 }
 
 void Menu::KillPulses() {
@@ -368,6 +387,7 @@ void Menu::HideAllUI() {
     KillPulses();
     SetActive(UIMenu, false);
     SetActive(UIGamePlay, false);
+    if (auto* cross = Ads::CrossAdManager::instance.Get(); cross && cross->crossAdsButton) cross->crossAdsButton->Hide();
 }
 
 // ---- progress bar ----------------------------------------------------------------------

@@ -56,6 +56,7 @@ public:
     Engine::Ref<Popup> loadingPanel;
     Engine::Ref<UIInfoNotice> infoNotice;
     Engine::Ref<UILoading> gameLoadingPopup;
+    Engine::Ref<Engine::SceneObject> crossAdsParentTrans;  // where the cross-promotion button sits on the menu
 
     std::string progressBarTemplate;  // resource path of one mark
     Engine::Ref<Engine::SceneObject> progressBarParentTransform;

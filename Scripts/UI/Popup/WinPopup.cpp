@@ -1,5 +1,7 @@
 #include "Scripts/UI/Popup/WinPopup.h"
 
+#include "Scripts/CrossAd/CrossAdItemButton.h"
+#include "Scripts/CrossAd/CrossAdManager.h"
 #include "Scripts/Events/Signals.h"
 #include "Scripts/Framework/SoundController.h"
 #include "Scripts/GameConfig/RemoteConfigsManager.h"
@@ -123,7 +125,11 @@ void WinPopup::ShowCharacterAnim() {
 
 void WinPopup::ShowUIBase() {
     TaskUtil::Schedule(*this, [this] { ShowEndButtons(); }, 1.25f);
-    // The cross-promotion button has no manager in this build: nothing to place.
+    if (!Utils::HAS_SHOW_CROSS_ADS_BUTTON()) return;
+    auto* cross = Ads::CrossAdManager::instance.Get();
+    if (!cross || !cross->crossAdsButton) return;
+    cross->InitTransform(crossAdsParentTrans.Get());
+    cross->crossAdsButton->Show();
 }
 
 // ---- t = 1.75 and 2.0 --------------------------------------------------------------------
@@ -170,8 +176,12 @@ void WinPopup::OnNextLevelButtonClick() {
         play->ShowInterstitialAd();
         return;
     }
-    // A creative level in place of the interstitial has no starter in this build
-    // (IsLocalIntersAdsEligible is off by default): the next level follows at once.
+    // Our own creative level may stand in for the interstitial (off unless switched on).
+    if (play && play->IsLocalIntersAdsEligible() && play->StartLevelCreativeInters(nextLevelId)) {
+        nextLevelTemplate.reset();
+        OnClose();
+        return;
+    }
     ProcessNextLevel();
 }
 
