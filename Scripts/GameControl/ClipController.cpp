@@ -53,7 +53,16 @@ void ClipController::OnPlayClip() {
     eventStartCall.Invoke();
 }
 
+// Removing a level ends its running actions, and their chains may still reach a
+// clip's end in that frame; the level that replaced it must not be driven by them.
+bool ClipController::InRemovedLevel() const {
+    for (const Engine::SceneObject* object = &Owner(); object; object = object->Parent())
+        if (object->IsDestroyed()) return true;
+    return false;
+}
+
 void ClipController::OnEndClip() {
+    if (InRemovedLevel()) return;
     auto* play = GamePlayController::instance.Get();
     auto* menu = Menu::instance.Get();
     switch (clipType) {

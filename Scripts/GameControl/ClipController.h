@@ -40,6 +40,7 @@ protected:
     void OnDisable() override;
 
 private:
+    bool InRemovedLevel() const;
     bool listening = false;
 };
 

@@ -3,10 +3,15 @@
 // promotes and moves on to the next normal level.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Scripts/CrossAd/CrossAdManager.h"
 #include "Scripts/GameControl/GamePlayController.h"
 #include "Scripts/GameControl/LevelController.h"
 #include "Scripts/GameControl/LevelCreativeController.h"
+#include "Scripts/GameManager.h"
+#include "Scripts/UI/Menu.h"
+#include "Scripts/UI/Popup/ChooseStagePopup.h"
 #include "tests/Scripts/CrossAd/CrossAdTestSupport.h"
 
 namespace Brindlo::Kestrun {
@@ -56,6 +61,36 @@ TEST_P(ShippedCreativeLevel, PlaysItselfToItsCardAndItsStoreButtonMovesOn) {
     EXPECT_FALSE(GamePlayController::instance->currentLevel->isCreativeLevel);
     EXPECT_EQ(GamePlayController::instance->currentLevel->levelId, 1);
     EXPECT_FLOAT_EQ(t.engine().Time().timeScale, 1.0f);
+}
+
+TEST_P(ShippedCreativeLevel, ClosedAsSoonAsItsOverlayIsUpTheNextLevelPlaysOn) {
+    // The creative level's intro is still running when the player closes it; what is
+    // left of it must not drive the level that replaces it.
+    Testing::TestEngine t(ShippedGame());
+    auto scene = t.engine().GetResources().LoadTemplate("Scenes/Main");
+    ASSERT_TRUE(scene && t.engine().GetResources().Instantiate(*scene));
+    t.Run(5);
+    auto creativeTemplate = t.engine().GetResources().LoadTemplate(GetParam().path);
+    ASSERT_TRUE(creativeTemplate && GamePlayController::instance);
+    LevelCreativeData::SetNextLevelId(1);
+    GamePlayController::instance->StartLevelWithTemplate(*creativeTemplate, GamePlayController::CreativeLevelId);
+    auto& cross = *Ads::CrossAdManager::instance;
+    for (int frame = 0; frame < 60 * 10 && !cross.IsIntersUIShown(); ++frame) t.Frame();
+    ASSERT_TRUE(cross.IsIntersUIShown());
+
+    Menu::instance->OnClickCloseIntersCrossAds();
+    Menu& menu = *Menu::instance;
+    auto waitFor = [&](const std::function<bool()>& done) {
+        for (int frame = 0; frame < 60 * 30 && !done(); ++frame) t.Frame();
+        return done();
+    };
+    ASSERT_TRUE(waitFor([&] { return menu.UIMenu->ActiveSelf() && !menu.isPlayingAnimShow; }));
+    EXPECT_NE(GameManager::instance->currentState, GameState::GamePlay) << "the menu's tap would do nothing";
+    menu.HandleTapToStartLevel();
+    EXPECT_TRUE(waitFor([&] {
+        const auto* options = menu.selectStagePopup.Get();
+        return options && options->IsOpening() && !options->lstItemChoose.empty();
+    })) << "the next level never reached its options";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedCreativeLevel,

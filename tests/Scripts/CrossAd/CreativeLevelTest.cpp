@@ -69,6 +69,11 @@ protected:
         EXPECT_EQ(LevelManager::instance->CurrentLevel()->id, 1);
         EXPECT_FLOAT_EQ(TimeScale(), 1.0f);
         EXPECT_FALSE(Cross().IsIntersUIShown());
+        // And it plays on: the creative level's unfinished clips do not drive it, so its
+        // intro leads to the menu's tap and the tap to its first options.
+        ASSERT_TRUE(RunUntil([&] { return Menu::instance->UIMenu->ActiveSelf(); }));
+        Menu::instance->HandleTapToStartLevel();
+        EXPECT_TRUE(RunUntil([&] { return OptionsShown(); }));
     }
 
     Testing::CrossAdGame game;
