@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "Scripts/CrossAd/CrossAdManager.h"
 #include "Scripts/GameControl/ClipController.h"
 #include "Scripts/Level/LevelManager.h"
 #include "Scripts/UI/Menu.h"
@@ -161,6 +162,7 @@ void AutoplayBot::Act() {
     switch (seen_.screen) {
         case Screen::FullscreenAd: return OnFullscreenAd();
         case Screen::ReviewSheet: return OnReviewSheet();
+        case Screen::CreativeOverlay: return OnCreativeOverlay();
         case Screen::Rating: return OnRating();
         case Screen::Settings: return OnClosablePopup(menu ? ObjectOf(menu->settingPopup.Get()) : nullptr);
         case Screen::LevelList: return OnLevelList();
@@ -182,6 +184,13 @@ void AutoplayBot::OnFullscreenAd() {
     if (!view || view->format == Platform::AdFormat::Rewarded) return;
     overlay->RequestClose();
     Touched();
+}
+
+// A creative level plays itself; the player leaves it with the overlay's close button.
+void AutoplayBot::OnCreativeOverlay() {
+    const auto* cross = Ads::CrossAdManager::instance.Get();
+    const auto* overlay = cross ? cross->intersUI.Get() : nullptr;
+    if (auto* close = overlay ? ButtonCalling(*overlay, "OnClickCloseIntersCrossAds") : nullptr) Tap(&close->Owner());
 }
 
 void AutoplayBot::OnReviewSheet() {

@@ -74,6 +74,7 @@ private:
     void Act();
     void OnFullscreenAd();
     void OnReviewSheet();
+    void OnCreativeOverlay();
     void OnRating();
     void OnClosablePopup(Engine::SceneObject* popup);
     void OnLevelList();

@@ -1,5 +1,6 @@
 #include "tools/autoplay/GameScreen.h"
 
+#include "Scripts/CrossAd/CrossAdManager.h"
 #include "Scripts/GameControl/GamePlayController.h"
 #include "Scripts/GameControl/LevelController.h"
 #include "Scripts/GameManager.h"
@@ -43,6 +44,8 @@ Screen OverlayScreen(const Engine::Engine& engine) {
     if (auto* ads = engine.Service<Platform::IAdOverlay>(); ads && ads->Fullscreen()) return Screen::FullscreenAd;
     if (auto* review = engine.Service<Platform::IReviewOverlay>(); review && review->Requested())
         return Screen::ReviewSheet;
+    if (const auto* cross = Ads::CrossAdManager::instance.Get(); cross && cross->IsIntersUIShown())
+        return Screen::CreativeOverlay;
     return Screen::Story;
 }
 
@@ -73,6 +76,7 @@ const char* ScreenName(Screen screen) {
         case Screen::Loading: return "the loading screen";
         case Screen::FullscreenAd: return "a full-screen ad";
         case Screen::ReviewSheet: return "the review sheet";
+        case Screen::CreativeOverlay: return "a creative level";
         case Screen::ComingSoon: return "the coming-soon popup";
         case Screen::Rating: return "the rating popup";
         case Screen::Settings: return "the settings popup";

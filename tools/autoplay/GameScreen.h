@@ -16,6 +16,7 @@ enum class Screen {
     Loading,        // the loading screen
     FullscreenAd,   // an interstitial, rewarded or app-open ad covers the game
     ReviewSheet,    // the store's rating sheet
+    CreativeOverlay,  // a creative level plays under the promotion overlay
     ComingSoon,     // a level that does not exist was asked for
     Rating,         // the game's own star rating
     Settings,       // sound and music switches
