@@ -173,6 +173,7 @@ void AutoplayBot::Act() {
         case Screen::ComingSoon:
         case Screen::Loading:
         case Screen::MenuEntrance:
+        case Screen::NoInternet:
         case Screen::Story: return;
     }
 }

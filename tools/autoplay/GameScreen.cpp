@@ -59,6 +59,9 @@ Screen MenuScreen(const Menu& menu) {
     if (OptionsWaitForATap(menu)) return Screen::Options;
     if (const auto* loading = menu.gameLoadingPopup.Get(); loading && loading->Owner().ActiveInHierarchy())
         return Screen::Loading;
+    if (const auto* play = Kestrun::GamePlayController::instance.Get();
+        play && play->gameStatus == Kestrun::GameStatus::CheckInternet)
+        return Screen::NoInternet;
     if (IsActive(menu.UIMenu) && MenuTakesTheStartTap())
         return menu.isPlayingAnimShow ? Screen::MenuEntrance : Screen::MainMenu;
     return Screen::Story;
@@ -86,6 +89,7 @@ const char* ScreenName(Screen screen) {
         case Screen::Options: return "the options";
         case Screen::MenuEntrance: return "the main menu coming in";
         case Screen::MainMenu: return "the main menu";
+        case Screen::NoInternet: return "the no-internet notice (the game goes on once it is online)";
         case Screen::Story: return "the story playing";
     }
     return "?";

@@ -26,6 +26,7 @@ enum class Screen {
     Options,        // the stage's options wait for a tap
     MenuEntrance,   // the main menu is coming in; taps are ignored meanwhile
     MainMenu,       // the main menu waits for the tap that starts the level
+    NoInternet,     // the game waits for a connection before it goes on
     Story,          // a clip is playing; nothing to tap
 };
 
