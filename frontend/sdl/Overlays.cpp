@@ -251,14 +251,23 @@ float OverlayScale(int screenWidth, int screenHeight) {
     return std::max(s, 0.05f);
 }
 
-AdCardLayout LayoutAdCard(int screenWidth, int screenHeight) {
-    const float s = OverlayScale(screenWidth, screenHeight);
+namespace {
+// A panel of at most `width` x `height` design pixels (scaled by `s`), centred,
+// keeping a margin from the screen's edges.
+Rect CenteredPanel(int screenWidth, int screenHeight, float s, float width, float height) {
     const float w = static_cast<float>(screenWidth), h = static_cast<float>(screenHeight);
     const float margin = 24 * s;
+    const float pw = std::max(0.0f, std::min(w - 2 * margin, width * s));
+    const float ph = std::max(0.0f, std::min(h - 2 * margin, height * s));
+    return {(w - pw) * 0.5f, (h - ph) * 0.5f, pw, ph};
+}
+}  // namespace
+
+AdCardLayout LayoutAdCard(int screenWidth, int screenHeight) {
+    const float s = OverlayScale(screenWidth, screenHeight);
     AdCardLayout card;
-    float pw = std::max(0.0f, std::min(w - 2 * margin, 460 * s));
-    float ph = std::max(0.0f, std::min(h - 2 * margin, 640 * s));
-    card.panel = {(w - pw) * 0.5f, (h - ph) * 0.5f, pw, ph};
+    card.panel = CenteredPanel(screenWidth, screenHeight, s, 460, 640);
+    const float pw = card.panel.width;
     const float closeSize = 64 * s;
     card.close = {Right(card.panel) - closeSize - 14 * s, card.panel.y + 14 * s, closeSize, closeSize};
     card.badge = {card.panel.x + 22 * s, card.panel.y + 26 * s, 64 * s, 36 * s};
@@ -297,12 +306,9 @@ Rect BannerToScreen(const Rect& layout, int screenHeight) {
 
 ReviewDialogLayout LayoutReviewDialog(int screenWidth, int screenHeight) {
     const float s = OverlayScale(screenWidth, screenHeight);
-    const float w = static_cast<float>(screenWidth), h = static_cast<float>(screenHeight);
-    const float margin = 24 * s;
     ReviewDialogLayout dialog;
-    float pw = std::max(0.0f, std::min(w - 2 * margin, 440 * s));
-    float ph = std::max(0.0f, std::min(h - 2 * margin, 300 * s));
-    dialog.panel = {(w - pw) * 0.5f, (h - ph) * 0.5f, pw, ph};
+    dialog.panel = CenteredPanel(screenWidth, screenHeight, s, 440, 300);
+    const float pw = dialog.panel.width;
     const float x = dialog.panel.x + 28 * s, iw = std::max(0.0f, pw - 56 * s);
     dialog.title = {x, dialog.panel.y + 28 * s, iw, 44 * s};
     dialog.message = {x, Bottom(dialog.title) + 4 * s, iw, 30 * s};

@@ -8,6 +8,7 @@
 #include "services/Reports.h"
 #include "services/local/LocalNotifications.h"
 #include "tests/services/ServiceHarness.h"
+#include "tests/support/ListedReminders.h"
 
 namespace Brindlo::Testing {
 namespace {
@@ -39,14 +40,7 @@ LocalNotification Reminder(system_clock::time_point at, int badge, std::string t
     return n;
 }
 
-std::vector<nlohmann::json> Listed(const std::filesystem::path& dataDir) {
-    std::ostringstream out, err;
-    EXPECT_EQ(Services::PrintNotifications(dataDir, out, err), 0) << err.str();
-    std::vector<nlohmann::json> lines;
-    std::istringstream in(out.str());
-    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
-    return lines;
-}
+std::vector<nlohmann::json> Listed(const std::filesystem::path& dataDir) { return Testing::ListedReminders(dataDir); }
 
 TEST(Notifications, ScheduledRemindersSurviveARestartAndAreListed) {
     TempDir data;

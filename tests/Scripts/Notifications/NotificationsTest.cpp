@@ -19,6 +19,7 @@
 #include "services/LocalServices.h"
 #include "services/Reports.h"
 #include "services/local/LocalNotifications.h"
+#include "tests/support/ListedReminders.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestEngine.h"
 
@@ -76,14 +77,7 @@ public:
     Engine::SceneObject* root = nullptr;
 };
 
-std::vector<nlohmann::json> Listed(const std::filesystem::path& dataDir) {
-    std::ostringstream out, err;
-    EXPECT_EQ(Services::PrintNotifications(dataDir, out, err), 0) << err.str();
-    std::vector<nlohmann::json> lines;
-    std::istringstream in(out.str());
-    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
-    return lines;
-}
+std::vector<nlohmann::json> Listed(const std::filesystem::path& dataDir) { return Testing::ListedReminders(dataDir); }
 
 TEST(Notifications, EveryStartOfTheGameReplacesTheSeries) {
     TempDir data;
