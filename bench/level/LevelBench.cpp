@@ -1,12 +1,14 @@
 // Putting a level into the running game: its template (cached by the resources
 // after the first load, as the game keeps it) instantiated under the level parent
-// of the started main scene. Goal: at most 2 ms a level.
+// of the started main scene; and the first level of a run, loaded cold. Goal: at
+// most 2 ms a level, the first one included.
 //
 //   level_bench [--benchmark_filter=level:3]
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "Scripts/Utils.h"
 #include "app/GameApp.h"
@@ -70,5 +72,41 @@ void LevelInstantiate(benchmark::State& state) {
     engine.GetScene().FlushDestroys();
 }
 BENCHMARK(LevelInstantiate)->DenseRange(1, 3)->ArgName("level")->Unit(benchmark::kMillisecond);
+
+// The first level a run shows: nothing of it read yet (template, rigs, sounds,
+// picture sizes), so the load and its check are timed with the instantiation.
+// A fresh game for every iteration, started but not yet past its first frame.
+void FirstLevelOfARun(benchmark::State& state) {
+    const int levelId = static_cast<int>(state.range(0)) - 1;
+    const auto dataDir = std::filesystem::temp_directory_path() / "kestrun-level-bench-first";
+    std::error_code ec;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(dataDir, ec);
+        App::AppOptions options;
+        options.dataDir = dataDir;
+        options.resourcesDir = KESTRUN_RESOURCES;
+        options.seed = 1;
+        options.headless = true;
+        auto app = std::make_unique<App::GameApp>(options);
+        Engine::SceneObject* parent =
+            app->Start() ? app->GetEngine().GetScene().Find("Main/GamePlay/Levels") : nullptr;
+        if (!parent) {
+            state.SkipWithError("the game did not start");
+            break;
+        }
+        state.ResumeTiming();
+        auto levelTemplate = Kestrun::Utils::LoadLevelTemplate(levelId);
+        Engine::SceneObject* root = levelTemplate ? app->GetEngine().GetResources().Instantiate(*levelTemplate, parent)
+                                                  : nullptr;
+        state.PauseTiming();
+        if (!root) state.SkipWithError("the level did not load");
+        app.reset();
+        state.ResumeTiming();
+        if (!root) break;
+    }
+    std::filesystem::remove_all(dataDir, ec);
+}
+BENCHMARK(FirstLevelOfARun)->DenseRange(1, 3)->ArgName("level")->Iterations(15)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -290,23 +290,23 @@ void FieldCodec<BoundEvent>::Read(const Json& j, BoundEvent& out, LoadContext& c
             continue;
         }
         BoundArg arg;
-        Json argJson = e.contains("arg") ? e["arg"] : Json();
-        if (!ReadArg(argJson, method->arg, arg)) {
+        static const Json noArg;
+        if (!ReadArg(e.contains("arg") ? e["arg"] : noArg, method->arg, arg)) {
             ctx.Error(at + "/arg", "argument does not fit " + type->name + "." + method->name);
             continue;
         }
-        ctx.Defer([&out, e, at, type, method, arg](SceneObject& root, LoadContext& c) {
-            SceneObject* target = Detail::ResolvePath(root, e["target"], c, at + "/target");
-            if (!target) return;
-            for (std::size_t k = 0; k < target->ComponentCount(); ++k) {
-                Component& comp = target->ComponentAt(k);
+        ctx.Defer([&out, target = e["target"], at, type, method, arg](SceneObject& root, LoadContext& c) {
+            SceneObject* found = Detail::ResolvePath(root, target, c, at + "/target");
+            if (!found) return;
+            for (std::size_t k = 0; k < found->ComponentCount(); ++k) {
+                Component& comp = found->ComponentAt(k);
                 for (const TypeInfo* t = c.GetEngine()->Types().Find(typeid(comp)); t; t = t->base)
                     if (t == type) {
                         out.AddBinding({Ref<Component>(comp), method, arg});
                         return;
                     }
             }
-            c.Error(at + "/component", "\"" + e["target"].get<std::string>() + "\" has no " + type->name);
+            c.Error(at + "/component", "\"" + target.get<std::string>() + "\" has no " + type->name);
         });
     }
 }

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "engine/core/TemplateBuilder.h"
@@ -24,6 +23,9 @@ bool ObjectTemplate::RootHasComponent(std::string_view typeName) const {
 }
 
 Resources::Resources(std::filesystem::path root, Engine& engine) : root_(std::move(root)), engine_(&engine) {}
+
+// Trees never instantiated go with the resources: detached, nothing in them ever ran.
+Resources::~Resources() = default;
 
 std::optional<std::filesystem::path> Resources::ImageCacheFolder() const {
     const auto& dataDir = engine_->Options().dataDir;
@@ -95,19 +97,20 @@ std::shared_ptr<const ObjectTemplate> Resources::LoadTemplate(std::string_view p
         Log::ContentError(file, "/", "no such template");
         return nullptr;
     }
-    std::string error;
-    auto parsed = Parse(file, *text, &error);
-    if (!parsed) {
+    Json root = Json::parse(*text, nullptr, false);
+    if (root.is_discarded()) {
         Log::ContentError(file, "/", "not valid JSON");
         return nullptr;
     }
-    auto result = std::make_shared<ObjectTemplate>(key, parsed->Root());
-    auto errors = Check(*result);
-    if (!errors.empty()) {
-        for (auto& e : errors) Log::Write(LogLevel::Error, LogChannel::Content, e);
+    auto result = std::make_shared<ObjectTemplate>(key, std::move(root));
+    LoadContext ctx(file, engine_);
+    auto tree = TemplateBuilder(*engine_, ctx).Build(result->Root());
+    if (!tree || ctx.HasErrors()) {
+        for (auto& e : ctx.Errors()) Log::Write(LogLevel::Error, LogChannel::Content, e);
         return nullptr;
     }
     cache_[key] = result;
+    checkedTrees_[result.get()] = std::move(tree);
     return result;
 }
 
@@ -118,6 +121,11 @@ std::vector<std::string> Resources::Check(const ObjectTemplate& objectTemplate) 
 }
 
 SceneObject* Resources::Instantiate(const ObjectTemplate& objectTemplate, SceneObject* parent) {
+    if (auto checked = checkedTrees_.find(&objectTemplate); checked != checkedTrees_.end()) {
+        std::unique_ptr<SceneObject> tree = std::move(checked->second);
+        checkedTrees_.erase(checked);
+        return &engine_->GetScene().Adopt(std::move(tree), parent);
+    }
     LoadContext ctx(objectTemplate.Path() + ".json", engine_);
     auto tree = TemplateBuilder(*engine_, ctx).Build(objectTemplate.Root());
     if (!tree || ctx.HasErrors()) {
@@ -194,25 +202,101 @@ std::string ReadHead(const std::filesystem::path& file, std::size_t limit) {
     return head;
 }
 
-std::optional<Vec2> SvgSize(const std::string& text) {
-    auto root = text.find("<svg");
-    if (root == std::string::npos) return std::nullopt;
-    auto end = text.find('>', root);
-    std::string tag = text.substr(root, end == std::string::npos ? std::string::npos : end - root);
-    auto number = [&](const char* attribute) -> float {
-        std::smatch m;
-        std::regex pattern(std::string("\\b") + attribute + "\\s*=\\s*\"\\s*([0-9.]+)\\s*(px)?\\s*\"");
-        return std::regex_search(tag, m, pattern) ? std::strtof(m[1].str().c_str(), nullptr) : 0.0f;
-    };
-    float w = number("width"), h = number("height");
-    if (w <= 0 || h <= 0) {
-        std::smatch m;
-        std::regex viewBox("viewBox\\s*=\\s*\"\\s*[-0-9.]+[ ,]+[-0-9.]+[ ,]+([0-9.]+)[ ,]+([0-9.]+)\\s*\"");
-        if (!std::regex_search(tag, m, viewBox)) return std::nullopt;
-        w = std::strtof(m[1].str().c_str(), nullptr);
-        h = std::strtof(m[2].str().c_str(), nullptr);
+// Reads the attributes of an svg root tag without a regex engine: a size lookup
+// happens for every picture a level shows.
+class SvgTagReader {
+public:
+    explicit SvgTagReader(std::string_view tag) : tag_(tag) {}
+
+    // The number of the first `name="<number>[px]"` whose name starts a word; 0 if none.
+    float Length(std::string_view name) const {
+        for (std::size_t at = tag_.find(name); at != std::string_view::npos; at = tag_.find(name, at + 1)) {
+            if (at > 0 && IsWordChar(tag_[at - 1])) continue;
+            Cursor c{tag_, at + name.size()};
+            if (!c.OpenValue()) continue;
+            std::string_view number = c.Run(IsDigitOrDot);
+            c.SkipSpaces();
+            c.Take("px");
+            if (!number.empty() && c.CloseValue()) return ToFloat(number);
+        }
+        return 0.0f;
     }
-    if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return std::nullopt;
+
+    // Width and height of the first well formed `viewBox="x y width height"`.
+    std::optional<Vec2> ViewBoxSize() const {
+        constexpr std::string_view name = "viewBox";
+        for (std::size_t at = tag_.find(name); at != std::string_view::npos; at = tag_.find(name, at + 1)) {
+            Cursor c{tag_, at + name.size()};
+            if (!c.OpenValue() || c.Run(IsSignedNumberChar).empty() || c.Run(IsSeparator).empty() ||
+                c.Run(IsSignedNumberChar).empty() || c.Run(IsSeparator).empty())
+                continue;
+            std::string_view width = c.Run(IsDigitOrDot);
+            if (width.empty() || c.Run(IsSeparator).empty()) continue;
+            std::string_view height = c.Run(IsDigitOrDot);
+            c.SkipSpaces();
+            if (!height.empty() && c.CloseValue()) return Vec2{ToFloat(width), ToFloat(height)};
+        }
+        return std::nullopt;
+    }
+
+private:
+    static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+    static bool IsWordChar(char c) {
+        return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    }
+    static bool IsDigitOrDot(char c) { return IsDigit(c) || c == '.'; }
+    static bool IsSignedNumberChar(char c) { return IsDigitOrDot(c) || c == '-'; }
+    static bool IsSeparator(char c) { return c == ' ' || c == ','; }
+    static float ToFloat(std::string_view number) { return std::strtof(std::string(number).c_str(), nullptr); }
+
+    struct Cursor {
+        std::string_view text;
+        std::size_t at;
+
+        bool Take(std::string_view what) {
+            if (text.substr(at, what.size()) != what) return false;
+            at += what.size();
+            return true;
+        }
+        std::string_view Run(bool (*member)(char)) {
+            const std::size_t start = at;
+            while (at < text.size() && member(text[at])) ++at;
+            return text.substr(start, at - start);
+        }
+        void SkipSpaces() { Run(IsSpace); }
+        // `= "` with any spaces around, up to the value's first character.
+        bool OpenValue() {
+            SkipSpaces();
+            if (!Take("=")) return false;
+            SkipSpaces();
+            if (!Take("\"")) return false;
+            SkipSpaces();
+            return true;
+        }
+        // Trailing spaces, then the closing quote.
+        bool CloseValue() {
+            SkipSpaces();
+            return Take("\"");
+        }
+    };
+
+    std::string_view tag_;
+};
+
+std::optional<Vec2> SvgSize(std::string_view text) {
+    auto root = text.find("<svg");
+    if (root == std::string_view::npos) return std::nullopt;
+    auto end = text.find('>', root);
+    SvgTagReader tag(text.substr(root, end == std::string_view::npos ? std::string_view::npos : end - root));
+    float w = tag.Length("width"), h = tag.Length("height");
+    if (w <= 0 || h <= 0) {
+        auto viewBox = tag.ViewBoxSize();
+        if (!viewBox) return std::nullopt;
+        w = viewBox->x;
+        h = viewBox->y;
+    }
+    if (w <= 0 || h <= 0 || w > MaxImageSide || h > MaxImageSide) return std::nullopt;
     return Vec2{w, h};
 }
 

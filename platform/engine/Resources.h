@@ -37,6 +37,7 @@ private:
 class Resources {
 public:
     Resources(std::filesystem::path root, Engine& engine);
+    ~Resources();
 
     static constexpr std::string_view ImageCachePrefix = "cache:images/";
 
@@ -51,7 +52,8 @@ public:
     std::optional<std::string> ReadText(std::string_view resourcePath) const;
 
     // Loads and checks "<path>.json"; null (with the errors logged) when it is
-    // missing or bad. Cached by path.
+    // missing or bad. Cached by path. The tree built to check it is kept for the
+    // template's first instantiation, so a template is built once per instance.
     std::shared_ptr<const ObjectTemplate> LoadTemplate(std::string_view path);
     // Builds the template under `parent` (or as a root) and activates it;
     // null when the content is bad. Every error is logged as file:path: message.
@@ -73,6 +75,7 @@ private:
     std::filesystem::path root_;
     Engine* engine_;
     std::unordered_map<std::string, std::shared_ptr<const ObjectTemplate>> cache_;
+    std::unordered_map<const ObjectTemplate*, std::unique_ptr<SceneObject>> checkedTrees_;
     std::unordered_map<std::string, std::optional<Vec2>> imageSizes_;
 };
 

@@ -218,6 +218,32 @@ TEST_F(TemplateTest, EachInstanceRefersWithinItself) {
     EXPECT_EQ(second->GetComponent<Door>()->twin.Get(), second->Find("Stage1/Back")->GetComponent<Door>());
 }
 
+TEST_F(TemplateTest, LoadingRunsNoHookAndEveryInstanceStartsTheSame) {
+    {
+        Engine other{Options()};
+        other.Types().Register<Door>("Door");
+        other.Types().Register<Switch>("Switch");
+        other.Types().Register<Lamp>("Lamp");
+        ASSERT_TRUE(other.GetResources().LoadTemplate("templates/Level"));
+        other.Frame(Testing::FrameDelta);
+    }  // let go without ever being instantiated
+    auto level = resources.LoadTemplate("templates/Level");
+    ASSERT_TRUE(level);
+    engine.Frame(Testing::FrameDelta);
+    EXPECT_TRUE(journal.empty());
+
+    SceneObject* first = resources.Instantiate(*level);
+    ASSERT_TRUE(first);
+    first->GetComponent<Door>()->keys = 8;
+    first->Find("Stage1/Lamp")->GetComponent<Lamp>()->on = false;
+    SceneObject* second = resources.Instantiate(*level);
+    ASSERT_TRUE(second && second != first);
+    EXPECT_EQ(second->GetComponent<Door>()->seenAtCreate, first->GetComponent<Door>()->seenAtCreate);
+    EXPECT_EQ(second->GetComponent<Door>()->seenAtCreate, "keys=3 frame=Frame twin=Iron/ bindings=5");
+    EXPECT_TRUE(second->Find("Stage1/Lamp")->GetComponent<Lamp>()->on) << "changes to one instance stay in it";
+    EXPECT_THAT(journal, ElementsAre("Level1.OnCreate", "Back.OnCreate", "Level1.OnCreate", "Back.OnCreate"));
+}
+
 TEST_F(TemplateTest, UnderAnInactiveParentNoHookRunsUntilActivation) {
     SceneObject& holder = scene.CreateObject("Holder");
     holder.SetActive(false);
