@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/ComponentLookup.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -19,14 +20,14 @@ void Canvas::OnCreate() { RequireRect(Owner()); }
 
 bool Canvas::IsRootCanvas() const {
     const SceneObject* parent = Owner().Parent();
-    return !parent || !parent->GetComponent<RectTransform>();
+    return !parent || !Detail::FindComponent<RectTransform>(*parent);
 }
 
 float Canvas::ScaleFactor() const {
     if (!IsRootCanvas())
-        if (auto* rect = GetComponent<RectTransform>())
+        if (auto* rect = Detail::FindComponent<RectTransform>(Owner()))
             if (Canvas* root = rect->RootCanvas(); root && root != this) return root->ScaleFactor();
-    const CanvasScaler* scaler = GetComponent<CanvasScaler>();
+    const CanvasScaler* scaler = Detail::FindComponent<CanvasScaler>(Owner());
     return scaler && scaler->Enabled() ? scaler->ScaleFactorFor(ScreenSize()) : 1.0f;
 }
 

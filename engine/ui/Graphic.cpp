@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/ui/ComponentLookup.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/UiMath.h"
 #include "platform/engine/Engine.h"
@@ -20,6 +21,8 @@ void Graphic::Describe(TypeBuilder<Graphic>& t) {
 }
 
 void Graphic::OnCreate() { RequireRect(Owner()); }
+
+RectTransform* Graphic::GetRectTransform() const { return Detail::FindComponent<RectTransform>(Owner()); }
 
 ResolvedRect Graphic::Resolve() const {
     const RectTransform* rect = GetRectTransform();

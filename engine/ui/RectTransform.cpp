@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/ui/ComponentLookup.h"
 #include "engine/ui/UiMath.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/Canvas.h"
@@ -52,12 +53,12 @@ ResolvedRect RectTransform::Resolve() const {
     std::vector<const RectTransform*> chain;  // this rect, then each parent rect up to the top
     chain.reserve(8);
     for (const SceneObject* o = &Owner(); o; o = o->Parent()) {
-        const RectTransform* rect = o == &Owner() ? this : o->GetComponent<RectTransform>();
+        const RectTransform* rect = o == &Owner() ? this : Detail::FindComponent<RectTransform>(*o);
         if (!rect) break;
         chain.push_back(rect);
     }
     const RectTransform* top = chain.back();
-    const Canvas* canvas = top->GetComponent<Canvas>();
+    const Canvas* canvas = Detail::FindComponent<Canvas>(top->Owner());
     if (!canvas || !canvas->IsActiveAndEnabled()) return r;
 
     const float scale = canvas->ScaleFactor();
@@ -80,11 +81,11 @@ ResolvedRect RectTransform::Resolve() const {
             const Transform& t = object.GetTransform();
             toCanvas = toCanvas * Affine2::FromTRS(pivotPoint + t.localPosition.XY(), t.localRotation.z,
                                                    {t.localScale.x, t.localScale.y});
-            if (auto* nested = object.GetComponent<Canvas>();
+            if (auto* nested = Detail::FindComponent<Canvas>(object);
                 nested && nested->overrideSorting && nested->IsActiveAndEnabled())
                 r.sortingCanvas = nested;
         }
-        if (auto* group = object.GetComponent<CanvasGroup>(); group && group->IsActiveAndEnabled()) {
+        if (auto* group = Detail::FindComponent<CanvasGroup>(object); group && group->IsActiveAndEnabled()) {
             if (group->ignoreParentGroups) {
                 r.alpha = group->alpha;
                 r.interactable = group->interactable;
@@ -97,7 +98,7 @@ ResolvedRect RectTransform::Resolve() const {
         }
         // A mask clips what is below it, not its own graphic.
         if (k != 0)
-            if (auto* mask = object.GetComponent<RectMask2D>(); mask && mask->IsActiveAndEnabled()) {
+            if (auto* mask = Detail::FindComponent<RectMask2D>(object); mask && mask->IsActiveAndEnabled()) {
                 const Affine2 m = toPixels * toCanvas;
                 auto corners = Corners(local);
                 for (Vec2& c : corners) c = m.Apply(c);
@@ -160,13 +161,13 @@ std::optional<Vec2> RectTransform::ScreenToLocal(Vec2 screen) const { return Res
 
 RectTransform* RectTransform::ParentRect() const {
     SceneObject* parent = Owner().Parent();
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    return parent ? Detail::FindComponent<RectTransform>(*parent) : nullptr;
 }
 
 Canvas* RectTransform::RootCanvas() const {
     const RectTransform* top = this;
     while (RectTransform* up = top->ParentRect()) top = up;
-    return top->GetComponent<Canvas>();
+    return Detail::FindComponent<Canvas>(top->Owner());
 }
 
 void RectTransform::SetDriver(Component& driver) { driver_ = Ref<Component>(&driver); }

@@ -1,5 +1,6 @@
 #include "platform/engine/ui/Selectable.h"
 
+#include "engine/ui/ComponentLookup.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/Button.h"
@@ -25,7 +26,7 @@ void Selectable::Describe(TypeBuilder<Selectable>& t) {
 bool Selectable::IsInteractable() const {
     if (!interactable) return false;
     for (const SceneObject* o = &Owner(); o; o = o->Parent())
-        if (auto* group = o->GetComponent<CanvasGroup>(); group && group->IsActiveAndEnabled()) {
+        if (auto* group = Detail::FindComponent<CanvasGroup>(*o); group && group->IsActiveAndEnabled()) {
             if (!group->interactable) return false;
             if (group->ignoreParentGroups) break;
         }

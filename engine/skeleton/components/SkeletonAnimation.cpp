@@ -17,19 +17,36 @@ namespace {
 
 using DataPtr = std::shared_ptr<const Skeletal::SkeletonData>;
 
-// One parse per file while anything uses it: a level full of the same
-// character shares one data. Weak, so a file nobody shows any more is let go.
-std::unordered_map<std::string, std::weak_ptr<const Skeletal::SkeletonData>>& DataCache() {
-    static std::unordered_map<std::string, std::weak_ptr<const Skeletal::SkeletonData>> cache;
-    return cache;
-}
+// One parse per file for the engine's lifetime: a level full of the same character
+// shares one data, and the next level showing it again does not read it again.
+// Rigs are small and never change once loaded. Kept by the engine as its audio
+// keeps its clips.
+class SkeletonDataCache {
+public:
+    static SkeletonDataCache& Of(Engine& engine) {
+        if (auto* cache = engine.Service<SkeletonDataCache>()) return *cache;
+        auto cache = std::make_shared<SkeletonDataCache>();
+        SkeletonDataCache& ref = *cache;
+        engine.ProvideService<SkeletonDataCache>(std::move(cache));
+        return ref;
+    }
+    DataPtr Find(const std::string& key) const {
+        auto it = rigs_.find(key);
+        return it == rigs_.end() ? nullptr : it->second;
+    }
+    void Keep(const std::string& key, DataPtr data) { rigs_[key] = std::move(data); }
+
+private:
+    std::unordered_map<std::string, DataPtr> rigs_;
+};
 
 struct Loaded {
     DataPtr data;
     std::string error;
 };
 
-Loaded LoadData(Resources& resources, const std::string& resourcePath) {
+Loaded LoadData(Engine& engine, const std::string& resourcePath) {
+    Resources& resources = engine.GetResources();
     std::optional<std::filesystem::path> file = resources.Resolve(resourcePath);
     if (file && !std::filesystem::is_regular_file(*file)) {
         // Content may name the file the way templates are named, without ".json".
@@ -43,9 +60,8 @@ Loaded LoadData(Resources& resources, const std::string& resourcePath) {
     std::error_code ec;
     std::string key = std::filesystem::weakly_canonical(*file, ec).string();
     if (ec) key = file->string();
-    auto& cache = DataCache();
-    if (auto it = cache.find(key); it != cache.end())
-        if (DataPtr shared = it->second.lock()) return {shared, {}};
+    SkeletonDataCache& cache = SkeletonDataCache::Of(engine);
+    if (DataPtr shared = cache.Find(key)) return {shared, {}};
 
     Skeletal::DataResult result = Skeletal::LoadSkeletonDataFile(file->string());
     if (!result) {
@@ -53,7 +69,7 @@ Loaded LoadData(Resources& resources, const std::string& resourcePath) {
         return {nullptr, "cannot load \"" + resourcePath + "\": " + (e.path.empty() ? "" : e.path + ": ") + e.message};
     }
     DataPtr data = std::move(result).Value();
-    cache[key] = data;
+    cache.Keep(key, data);
     return {data, {}};
 }
 
@@ -84,7 +100,7 @@ void SkeletonInstance::Initialize(bool overwrite) {
         Log::ContentError(name, "skeletonData", "no skeleton file set");
         return;
     }
-    Loaded loaded = LoadData(self.GetEngine().GetResources(), skeletonData);
+    Loaded loaded = LoadData(self.GetEngine(), skeletonData);
     if (!loaded.data) {
         Log::ContentError(name, "skeletonData", loaded.error);
         return;
@@ -152,7 +168,8 @@ void SkeletonAnimation::OnUpdate() { Advance(GetEngine().Time().deltaTime, Root(
 
 Affine2 SkeletonAnimation::Root() const {
     float unit = pixelsPerUnit > 0 ? 1 / pixelsPerUnit : 1;
-    return Owner().WorldMatrix() * Affine2::FromTRS({0, 0}, 0, {unit, unit});
+    // Affine2::FromTRS({0, 0}, 0, {unit, unit}) to the bit (its -sin(0) is -0), without the sine and cosine.
+    return Owner().WorldMatrix() * Affine2{unit, 0, -0.0f, unit, 0, 0};
 }
 
 void SkeletonAnimation::CollectDraws(DrawList& out) const {

@@ -37,7 +37,7 @@ namespace Brindlo::Engine::Ui {
 // Canvases draw over one another by sortingOrder (overlays have no sorting layer).
 // A canvas nested inside another UI tree is laid out like any rect; with
 // overrideSorting it draws with its own sorting order.
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
@@ -62,7 +62,7 @@ protected:
 // MatchWidthOrHeight the factor is the log-average of the width and height ratios:
 //   2 ^ lerp(log2(screenW / refW), log2(screenH / refH), matchWidthOrHeight)
 // so 0 keeps the reference width across the screen, 1 the reference height.
-class CanvasScaler : public Component {
+class CanvasScaler final : public Component {
 public:
     ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
     float scaleFactor = 1;  // ConstantPixelSize
@@ -80,7 +80,7 @@ public:
 // Fades and locks a subtree: alpha multiplies every colour below it,
 // interactable false makes its selectables inert (they still catch the pointer),
 // blocksRaycasts false lets the pointer through its graphics to what is behind.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
     float alpha = 1;
     bool interactable = true;
@@ -96,7 +96,7 @@ protected:
 
 // Clips everything below it to its rect (its screen bounds when turned), both
 // what is drawn and what the pointer can reach.
-class RectMask2D : public Component {
+class RectMask2D final : public Component {
 public:
     static void Describe(TypeBuilder<RectMask2D>&) {}
 

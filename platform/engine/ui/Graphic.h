@@ -17,7 +17,7 @@ public:
 
     static void Describe(TypeBuilder<Graphic>& t);
 
-    RectTransform* GetRectTransform() const { return GetComponent<RectTransform>(); }
+    RectTransform* GetRectTransform() const;
     ResolvedRect Resolve() const;
 
     // A colour laid over `color` by transitions (a button's tint), faded over

@@ -70,7 +70,7 @@ struct ResolvedRect {
     int SortingOrder() const;
 };
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};

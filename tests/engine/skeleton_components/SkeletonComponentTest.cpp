@@ -3,6 +3,8 @@
 // Fixture: tests/fixtures/actions/Characters (nubo.json: body at (0, 40), 64 x 64).
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SkeletonAnimation.h"
@@ -56,6 +58,19 @@ TEST(SkeletonAnimationForActions, CharactersOfOneFileShareItsData) {
     ASSERT_NE(a.Data(), nullptr);
     EXPECT_EQ(a.Data(), b.Data());
     EXPECT_NE(a.Skeleton(), b.Skeleton()) << "each has its own pose";
+}
+
+TEST(SkeletonAnimationForActions, ARigStaysLoadedWhenItsLastCharacterIsGone) {
+    SkeletonWorld w;
+    SceneObject& first = w.Load(Character("A", R"("skeletonData": "Characters/nubo.json")"));
+    ASSERT_NE(w.Get<SkeletonAnimation>("A").Skeleton(), nullptr);
+    std::weak_ptr<const Skeletal::SkeletonData> data = w.Get<SkeletonAnimation>("A").Skeleton()->DataPtr();
+    w.t().scene().Destroy(first);
+    w.t().Frame();
+    ASSERT_EQ(w.t().scene().Find("A"), nullptr);
+    EXPECT_FALSE(data.expired()) << "kept with nobody showing it";
+    w.Load(Character("B", R"("skeletonData": "Characters/nubo.json")"));
+    EXPECT_EQ(w.Get<SkeletonAnimation>("B").Data(), data.lock().get()) << "the file is not read again";
 }
 
 struct BadFileCase {
