@@ -111,7 +111,7 @@ void Scene::AddToUpdates(Component& c) {
 void Scene::CompactUpdates() {
     std::erase_if(updates_, [](const Ref<Component>& r) {
         Component* c = r.Get();
-        if (c && c->enableCalled_) return false;
+        if (c && c->enableCalled_ && !(c->skipsUpdate_ && c->skipsFixedUpdate_)) return false;
         if (c) c->inUpdateVector_ = false;
         return true;
     });
@@ -122,7 +122,8 @@ void Scene::RunFixedUpdate() {
     std::size_t count = updates_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = updates_[i].Get();
-        if (c && c->enableCalled_ && c->started_) Lifecycle::Guard(*c, "OnFixedUpdate", [c] { c->OnFixedUpdate(); });
+        if (c && c->enableCalled_ && c->started_ && !c->skipsFixedUpdate_)
+            Lifecycle::Guard(*c, "OnFixedUpdate", [c] { c->OnFixedUpdate(); });
     }
 }
 
@@ -140,7 +141,8 @@ void Scene::RunStartAndUpdate() {
     std::size_t count = updates_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = updates_[i].Get();
-        if (c && c->enableCalled_ && c->started_) Lifecycle::Guard(*c, "OnUpdate", [c] { c->OnUpdate(); });
+        if (c && c->enableCalled_ && c->started_ && !c->skipsUpdate_)
+            Lifecycle::Guard(*c, "OnUpdate", [c] { c->OnUpdate(); });
     }
 }
 

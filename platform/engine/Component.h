@@ -59,8 +59,10 @@ protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
-    virtual void OnUpdate() {}
-    virtual void OnFixedUpdate() {}
+    // The defaults do nothing and tell the scene so: a component whose type does not
+    // override them is not called again. (Call them from nowhere, not even an override.)
+    virtual void OnUpdate() { skipsUpdate_ = true; }
+    virtual void OnFixedUpdate() { skipsFixedUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnFocus(bool /*hasFocus*/) {}
@@ -78,6 +80,8 @@ private:
     bool started_ = false;
     bool destroyRequested_ = false;
     bool inUpdateVector_ = false;
+    bool skipsUpdate_ = false;       // its type has no OnUpdate of its own
+    bool skipsFixedUpdate_ = false;  // its type has no OnFixedUpdate of its own
 };
 
 }  // namespace Brindlo::Engine

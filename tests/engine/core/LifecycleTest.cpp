@@ -209,6 +209,38 @@ TEST_F(LifecycleTest, AComponentAddedDuringTheFrameStartsAndUpdatesFromTheNextFr
                                      "late.OnStart", "late.OnUpdate"));
 }
 
+struct FixedOnly : Component {
+    int fixed = 0;
+    void OnFixedUpdate() override { ++fixed; }
+};
+struct UpdateOnly : Component {
+    int updates = 0;
+    void OnUpdate() override { ++updates; }
+};
+struct NoHooks : Component {};
+
+// A component is called only for the per-frame hooks its type has: the defaults take
+// it off those lists, and the hooks it has keep coming through a disable and enable.
+TEST_F(LifecycleTest, OnlyTheFrameHooksATypeHasKeepBeingCalled) {
+    SceneObject& o = scene.CreateObject("A");
+    auto& fixed = o.AddComponent<FixedOnly>();
+    auto& update = o.AddComponent<UpdateOnly>();
+    o.AddComponent<NoHooks>();
+    engine.Time().fixedDeltaTime = 0.01f;
+    for (int i = 0; i < 3; ++i) engine.Frame(0.02);
+    EXPECT_EQ(fixed.fixed, 4);  // two a frame once started
+    EXPECT_EQ(update.updates, 3);
+
+    fixed.SetEnabled(false);
+    update.SetEnabled(false);
+    engine.Frame(0.02);
+    fixed.SetEnabled(true);
+    update.SetEnabled(true);
+    engine.Frame(0.02);
+    EXPECT_EQ(fixed.fixed, 6);
+    EXPECT_EQ(update.updates, 4);
+}
+
 TEST_F(LifecycleTest, FixedUpdatesOnlyWhileEnabledActiveAndStarted) {
     SceneObject& o = scene.CreateObject("A");
     Probe& p = o.AddComponent<Probe>(journal, "a");
