@@ -14,6 +14,7 @@
 #include "Scripts/Events/Signals.h"
 #include "Scripts/GameManager.h"
 #include "tests/Scripts/Ads/AdsTestSupport.h"
+#include "tests/support/IdleMediation.h"
 
 namespace Brindlo::Ads {
 namespace {
@@ -27,27 +28,12 @@ AAdManager& Manager() { return AdManagerFactory::GetAdManager(); }
 
 // A mediation service the test answers for: it notes when each load is asked
 // for and reports what the test says.
-class ScriptedMediation : public Platform::IAdMediation {
+class ScriptedMediation : public Brindlo::Testing::IdleMediation {
 public:
-    explicit ScriptedMediation(Engine::Engine& engine) : engine_(engine) {}
+    explicit ScriptedMediation(Engine::Engine& engine) : IdleMediation(engine) { initialized = true; }
 
-    void SetListener(std::weak_ptr<Platform::IAdMediationListener> l) override { listener_ = std::move(l); }
-    void SetSdkKey(const std::string&) override {}
-    void Initialize() override {}
-    bool IsInitialized() const override { return true; }
-    bool HasUserConsent() const override { return false; }
     void LoadInterstitial(const std::string&) override { loads[AdFormat::Interstitial].push_back(engine_.Time().time); }
-    bool IsInterstitialReady(const std::string&) const override { return false; }
-    void ShowInterstitial(const std::string&) override {}
     void LoadRewarded(const std::string&) override { loads[AdFormat::Rewarded].push_back(engine_.Time().time); }
-    bool IsRewardedReady(const std::string&) const override { return false; }
-    void ShowRewarded(const std::string&) override {}
-    void CreateBanner(const std::string&, Platform::BannerPosition) override {}
-    void SetBannerExtraParameter(const std::string&, const std::string&, const std::string&) override {}
-    void SetBannerBackgroundColor(const std::string&, Engine::Color) override {}
-    void ShowBanner(const std::string&) override {}
-    void HideBanner(const std::string&) override {}
-    Engine::Rect GetBannerLayout(const std::string&) const override { return {0, 0, 0, 0}; }
 
     void Fail(AdFormat format, int code) {
         if (auto l = listener_.lock()) l->OnAdLoadFailed(format, "unit", {code, "failed"});
@@ -57,10 +43,6 @@ public:
     }
 
     std::map<AdFormat, std::vector<double>> loads;
-
-private:
-    Engine::Engine& engine_;
-    std::weak_ptr<Platform::IAdMediationListener> listener_;
 };
 
 class ScriptedAds : public testing::Test {

@@ -16,6 +16,7 @@
 #include "Scripts/GameControl/ClipController.h"
 #include "platform/ad_mediation.h"
 #include "platform/tween.h"
+#include "tests/support/IdleMediation.h"
 #include "tests/support/TestEngine.h"
 
 namespace Brindlo::Kestrun {
@@ -33,15 +34,9 @@ public:
 };
 
 // Interstitials always ready; a shown one closes `closeAfter` frames later.
-class ReadyAds : public Platform::IAdMediation {
+class ReadyAds : public Testing::IdleMediation {
 public:
-    explicit ReadyAds(Engine::Engine& engine) : engine_(engine) {}
-    void SetListener(std::weak_ptr<Platform::IAdMediationListener> l) override { listener_ = std::move(l); }
-    void SetSdkKey(const std::string&) override {}
-    void Initialize() override {}
-    bool IsInitialized() const override { return false; }
-    bool HasUserConsent() const override { return false; }
-    void LoadInterstitial(const std::string&) override {}
+    using IdleMediation::IdleMediation;
     bool IsInterstitialReady(const std::string&) const override { return true; }
     void ShowInterstitial(const std::string& unit) override {
         ++shown;
@@ -49,20 +44,7 @@ public:
             if (auto l = listener_.lock()) l->OnAdHidden(Platform::AdFormat::Interstitial, unit, {});
         });
     }
-    void LoadRewarded(const std::string&) override {}
-    bool IsRewardedReady(const std::string&) const override { return false; }
-    void ShowRewarded(const std::string&) override {}
-    void CreateBanner(const std::string&, Platform::BannerPosition) override {}
-    void SetBannerExtraParameter(const std::string&, const std::string&, const std::string&) override {}
-    void SetBannerBackgroundColor(const std::string&, Engine::Color) override {}
-    void ShowBanner(const std::string&) override {}
-    void HideBanner(const std::string&) override {}
-    Engine::Rect GetBannerLayout(const std::string&) const override { return {}; }
     int shown = 0;
-
-private:
-    Engine::Engine& engine_;
-    std::weak_ptr<Platform::IAdMediationListener> listener_;
 };
 
 class LevelFlow : public testing::Test {

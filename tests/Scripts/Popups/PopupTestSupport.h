@@ -12,6 +12,7 @@
 #include "Scripts/UI/Popup/FailPopup.h"
 #include "platform/ad_mediation.h"
 #include "platform/review.h"
+#include "tests/support/IdleMediation.h"
 #include "tests/support/TestEngine.h"
 
 namespace Brindlo::Kestrun {
@@ -21,9 +22,12 @@ void RegisterPopupGameTypes(Engine::TypeRegistry& types);
 
 // Rewarded and interstitial ads on demand. A shown ad reports, on the main
 // thread's next turn (or at once with `synchronous`), its reward and its closing.
-class FakeAds : public Platform::IAdMediation {
+class FakeAds : public Testing::IdleMediation {
 public:
-    explicit FakeAds(Engine::Engine& engine) : engine_(engine) {}
+    explicit FakeAds(Engine::Engine& engine) : IdleMediation(engine) {
+        initialized = true;
+        userConsent = true;
+    }
     bool rewardedReady = false;
     bool rewardGranted = true;
     bool interstitialReady = false;
@@ -32,28 +36,13 @@ public:
     int rewardedShown = 0;
     int interstitialShown = 0;
 
-    void SetListener(std::weak_ptr<Platform::IAdMediationListener> l) override { listener_ = std::move(l); }
-    void SetSdkKey(const std::string&) override {}
-    void Initialize() override {}
-    bool IsInitialized() const override { return true; }
-    bool HasUserConsent() const override { return true; }
-    void LoadInterstitial(const std::string&) override {}
     bool IsInterstitialReady(const std::string&) const override { return interstitialReady; }
     void ShowInterstitial(const std::string& unit) override;
-    void LoadRewarded(const std::string&) override {}
     bool IsRewardedReady(const std::string&) const override { return rewardedReady; }
     void ShowRewarded(const std::string& unit) override;
-    void CreateBanner(const std::string&, Platform::BannerPosition) override {}
-    void SetBannerExtraParameter(const std::string&, const std::string&, const std::string&) override {}
-    void SetBannerBackgroundColor(const std::string&, Engine::Color) override {}
-    void ShowBanner(const std::string&) override {}
-    void HideBanner(const std::string&) override {}
-    Engine::Rect GetBannerLayout(const std::string&) const override { return {}; }
 
 private:
     void Deliver(std::function<void()> report);
-    Engine::Engine& engine_;
-    std::weak_ptr<Platform::IAdMediationListener> listener_;
 };
 
 // The store's review flow, answering at once.
