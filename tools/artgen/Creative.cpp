@@ -6,7 +6,7 @@
 
 #include "Items.h"
 #include "Lettering.h"
-#include "Scenery.h"
+#include "kit/Kit.h"
 #include "Svg.h"
 #include "Ui.h"
 
@@ -52,28 +52,31 @@ std::string ItemFlag() {  // the finish line
     return s;
 }
 
-std::string BackgroundPipes() {  // a greenhouse: glass panes, shelves, the ground at y -3
+using Kit::BX;
+using Kit::BY;
+constexpr double BW = Kit::BackdropW, BH = Kit::BackdropH;
+
+std::string BackgroundPipes() {  // a greenhouse: glass panes, a shelf of pots, the floor at y -3
     std::string defs = VerticalGradient("glass", "#CDEFE3", "#F1FBF6");
-    std::string b = "<rect width=\"1080\" height=\"2280\" fill=\"url(#glass)\"/>";
-    for (int i = 1; i < 6; ++i) b += Line(i * 180, 0, i * 180, PY(-3.0), 8, "#A7D8C4");
-    for (int k = 1; k < 5; ++k) b += Line(0, k * 280, 1080, k * 280, 8, "#A7D8C4");
-    b += Rect(-10, PY(1.6), 1100, 26, 6, Pal::Wood) + Rect(-10, PY(-3.0), 1100, 2400, 0, "#C98B52");
-    b += Rect(-10, PY(-3.0), 1100, 30, 0, Pal::WoodDark, 0);
-    for (int i = 0; i < 5; ++i) b += Rect(60 + i * 210, PY(1.6) - 90, 80, 90, 14, Pal::Orange);  // pots on the shelf
-    return Document(BgW, BgH, b, defs);
+    std::string b = "<rect x=\"-20\" y=\"-20\" width=\"" + Num(BW + 40) + "\" height=\"" + Num(BH + 40) + "\" fill=\"url(#glass)\"/>";
+    for (double x = BX(-7.2); x < BW; x += 180) b += Line(x, -20, x, BY(-3.0), 8, "#A7D8C4");
+    for (double y = BY(8.6); y < BY(-3.0); y += 280) b += Line(-20, y, BW + 20, y, 8, "#A7D8C4");
+    b += Rect(-20, BY(1.6), BW + 40, 26, 6, Pal::Wood);
+    for (double x = BX(-4.8) - 210; x < BW; x += 210) b += Rect(x, BY(1.6) - 90, 80, 90, 14, Pal::Orange);  // pots on the shelf
+    b += Kit::Ground(Kit::GroundKind::Floor, -3.0, 2);
+    return Document(Kit::BackdropW, Kit::BackdropH, b, defs);
 }
 
 std::string BackgroundRoofs() {  // a city at dusk; two roofs with a gap at x -0.6..0.8, roof top y -3
-    std::string defs = VerticalGradient("dusk", "#8E6CC8", "#F7B58A");
-    std::string b = "<rect width=\"1080\" height=\"2280\" fill=\"url(#dusk)\"/>";
-    b += Circle(820, 460, 80, "#FFE7A8", 0);
-    for (int i = 0; i < 7; ++i) b += Rect(i * 160 - 20, PY(-0.2) - (i % 3) * 140, 150, 2400, 8, "#5E4A86", 0);
-    double roof = PY(-3.0);
-    b += Rect(-10, roof, PX(-0.6) + 10, 2400, 0, "#B7B2C4") + Rect(PX(0.8), roof, 1080 - PX(0.8) + 10, 2400, 0, "#B7B2C4");
-    b += Rect(-10, roof - 10, PX(-0.6) + 16, 30, 6, Pal::StoneDark) + Rect(PX(0.8) - 6, roof - 10, 1080, 30, 6, Pal::StoneDark);
-    for (int w = 0; w < 4; ++w) b += Rect(40 + w * 110, roof + 120 + (w % 2) * 160, 70, 90, 8, Pal::Yellow);
-    for (int w = 0; w < 3; ++w) b += Rect(PX(1.2) + w * 120, roof + 200 + (w % 2) * 120, 70, 90, 8, Pal::Yellow);
-    return Document(BgW, BgH, b, defs);
+    Kit::Backdrop k = Kit::Sky(Kit::SkyKind::Dusk, 5);
+    for (int i = 0; i < 11; ++i)
+        k.Add(Rect(BX(-8.2) + i * 160, BY(-0.2) - (i % 3) * 140, 150, BH, 8, "#5E4A86", 0));
+    const double roof = BY(-3.0);
+    k.Add(Rect(-20, roof, BX(-0.6) + 20, BH, 0, "#B7B2C4") + Rect(BX(0.8), roof, BW - BX(0.8) + 20, BH, 0, "#B7B2C4"));
+    k.Add(Rect(-20, roof - 10, BX(-0.6) + 26, 30, 6, Pal::StoneDark) + Rect(BX(0.8) - 6, roof - 10, BW, 30, 6, Pal::StoneDark));
+    for (double x = BX(-7.6); x < BX(-1.2); x += 110) k.Add(Rect(x, roof + 120 + (int((x - BX(-7.6)) / 110) % 2) * 160, 70, 90, 8, Pal::Yellow));
+    for (double x = BX(1.2); x < BW - 60; x += 120) k.Add(Rect(x, roof + 200 + (int((x - BX(1.2)) / 120) % 2) * 120, 70, 90, 8, Pal::Yellow));
+    return k.Svg();
 }
 
 // The store icon of a sibling game: a rounded square, 256 x 256.

@@ -4,56 +4,144 @@
 #include <tuple>
 #include <vector>
 
+#include "RigJson.h"
 #include "Svg.h"
 
 namespace Art {
 
+
 namespace {
 
-std::string Key(double t, const std::string& values, const char* curve = nullptr) {
-    std::string s = "{ \"time\": " + Num(t) + (values.empty() ? "" : ", " + values);
-    if (curve) s += ", \"curve\": \"" + std::string(curve) + "\"";
-    return s + " }";
-}
-std::string Rot(double t, double a) { return Key(t, "\"angle\": " + Num(a)); }
-std::string Tr(double t, double x, double y) { return Key(t, "\"x\": " + Num(x) + ", \"y\": " + Num(y)); }
-std::string Sc(double t, double x, double y) { return Key(t, "\"x\": " + Num(x) + ", \"y\": " + Num(y)); }
-std::string List(const std::vector<std::string>& items) {
-    std::string s = "[";
-    for (std::size_t i = 0; i < items.size(); ++i) s += (i ? ", " : "") + items[i];
-    return s + "]";
-}
-struct BoneAnim {
-    std::string bone;
-    std::vector<std::string> rotate, translate, scale;
-};
-std::string BoneJson(const BoneAnim& b) {
-    std::string s = "{ \"bone\": \"" + b.bone + "\"";
-    if (!b.rotate.empty()) s += ", \"rotate\": " + List(b.rotate);
-    if (!b.translate.empty()) s += ", \"translate\": " + List(b.translate);
-    if (!b.scale.empty()) s += ", \"scale\": " + List(b.scale);
-    return s + " }";
-}
-std::string Anim(const std::string& name, double duration, const std::vector<BoneAnim>& bones,
-                 const std::string& slots = "") {
-    std::vector<std::string> bj;
-    for (auto& b : bones) bj.push_back(BoneJson(b));
-    std::string s = "    { \"name\": \"" + name + "\", \"duration\": " + Num(duration) + ",\n      \"bones\": " + List(bj);
-    if (!slots.empty()) s += ",\n      \"slots\": " + slots;
-    return s + " }";
-}
-std::string Att(const std::string& slot, const std::string& key, const std::string& image, double w, double h, double x,
-                double y, double rotation = 0) {
-    return "      { \"slot\": \"" + slot + "\", \"key\": \"" + key + "\", \"image\": \"" + image + "\", \"x\": " + Num(x) +
-           ", \"y\": " + Num(y) + (rotation != 0 ? ", \"rotation\": " + Num(rotation) : "") + ", \"width\": " + Num(w) +
-           ", \"height\": " + Num(h) + " }";
-}
-std::string Join(const std::vector<std::string>& lines, const char* sep = ",\n") {
-    std::string s;
-    for (std::size_t i = 0; i < lines.size(); ++i) s += (i ? sep : "") + lines[i];
-    return s;
+// A face: the eyes and the mouth held from the start of an animation.
+std::string Face(const std::string& eyes, const std::string& mouth) {
+    return "[ { \"slot\": \"eyes\", \"attachment\": [ { \"time\": 0, \"name\": \"" + eyes +
+           "\" } ] }, { \"slot\": \"mouth\", \"attachment\": [ { \"time\": 0, \"name\": \"" + mouth + "\" } ] } ]";
 }
 
+// What the stories ask of their characters beyond walking and waving, and the
+// expressions alone ("face/..."), to lay over any body animation on track 1.
+std::vector<std::string> StoryAnimations() {
+    const std::pair<const char*, std::pair<const char*, const char*>> faces[] = {
+        {"neutral", {"eyes-open", "mouth-smile"}},     {"happy", {"eyes-happy", "mouth-grin"}},
+        {"sad", {"eyes-sad", "mouth-sad"}},            {"surprised", {"eyes-surprised", "mouth-o"}},
+        {"scared", {"eyes-scared", "mouth-scared"}},   {"angry", {"eyes-angry", "mouth-angry"}},
+        {"thinking", {"eyes-thinking", "mouth-flat"}}};
+    std::vector<std::string> a;
+    for (auto& [name, face] : faces) a.push_back(Anim(std::string("face/") + name, 0.1, {}, Face(face.first, face.second)));
+    a.push_back(Anim("cheer", 1.0,
+                     {{"hip", {}, {Tr(0, 0, 0), Tr(0.25, 0, 30), Tr(0.5, 0, 0), Tr(0.75, 0, 30), Tr(1.0, 0, 0)}, {}},
+                      {"armL", {Rot(0, -160), Rot(0.25, -130), Rot(0.5, -160), Rot(0.75, -130), Rot(1.0, -160)}, {}, {}},
+                      {"armR", {Rot(0, 160), Rot(0.25, 130), Rot(0.5, 160), Rot(0.75, 130), Rot(1.0, 160)}, {}, {}},
+                      {"head", {Rot(0, 0), Rot(0.25, 6), Rot(0.75, -6), Rot(1.0, 0)}, {}, {}}},
+                     Face("eyes-happy", "mouth-grin")));
+    a.push_back(Anim("cry", 1.2,
+                     {{"head", {Rot(0, -10), Rot(0.3, -14), Rot(0.6, -10), Rot(0.9, -14), Rot(1.2, -10)}, {Tr(0, 0, -6), Tr(1.2, 0, -6)}, {}},
+                      {"armL", {Rot(0, 140), Rot(0.3, 150), Rot(0.6, 140), Rot(0.9, 150), Rot(1.2, 140)}, {}, {}},
+                      {"armR", {Rot(0, -140), Rot(0.3, -150), Rot(0.6, -140), Rot(0.9, -150), Rot(1.2, -140)}, {}, {}},
+                      {"body", {}, {Tr(0, 0, 0), Tr(0.15, 0, -3), Tr(0.3, 0, 0), Tr(0.45, 0, -3), Tr(0.6, 0, 0), Tr(0.75, 0, -3),
+                                    Tr(0.9, 0, 0), Tr(1.05, 0, -3), Tr(1.2, 0, 0)}, {}}},
+                     Face("eyes-sad", "mouth-sad")));
+    a.push_back(Anim("scared", 0.4,  // a shiver, hands up before the face
+                     {{"body", {}, {Tr(0, -3, 0), Tr(0.1, 3, 0), Tr(0.2, -3, 0), Tr(0.3, 3, 0), Tr(0.4, -3, 0)}, {}},
+                      {"hip", {}, {Tr(0, 0, -8), Tr(0.4, 0, -8)}, {}},
+                      {"armL", {Rot(0, 120), Rot(0.2, 126), Rot(0.4, 120)}, {}, {}},
+                      {"armR", {Rot(0, -120), Rot(0.2, -126), Rot(0.4, -120)}, {}, {}},
+                      {"legL", {Rot(0, -8), Rot(0.4, -8)}, {}, {}},
+                      {"legR", {Rot(0, 8), Rot(0.4, 8)}, {}, {}}},
+                     Face("eyes-scared", "mouth-scared")));
+    a.push_back(Anim("surprised", 0.8,  // a jump back, arms flung out
+                     {{"hip", {}, {Tr(0, 0, 0), Tr(0.15, -6, 44), Tr(0.35, -10, 0), Tr(0.8, -10, 0)}, {}},
+                      {"armL", {Rot(0, 0), Rot(0.15, -120), Rot(0.5, -100), Rot(0.8, -100)}, {}, {}},
+                      {"armR", {Rot(0, 0), Rot(0.15, 120), Rot(0.5, 100), Rot(0.8, 100)}, {}, {}},
+                      {"legL", {Rot(0, 0), Rot(0.15, -20), Rot(0.35, 0)}, {}, {}},
+                      {"legR", {Rot(0, 0), Rot(0.15, 20), Rot(0.35, 0)}, {}, {}},
+                      {"head", {Rot(0, 0), Rot(0.15, 8), Rot(0.8, 4)}, {}, {}}},
+                     Face("eyes-surprised", "mouth-o")));
+    a.push_back(Anim("think", 1.6,  // a hand at the chin, the head tilting
+                     {{"armR", {Rot(0, -140), Rot(1.6, -140)}, {}, {}},
+                      {"armL", {Rot(0, 30), Rot(1.6, 30)}, {}, {}},
+                      {"head", {Rot(0, 6), Rot(0.8, 12), Rot(1.6, 6)}, {}, {}},
+                      {"body", {}, {}, {Sc(0, 1, 1), Sc(0.8, 1.02, 0.98), Sc(1.6, 1, 1)}}},
+                     Face("eyes-thinking", "mouth-flat")));
+    a.push_back(Anim("point", 1.0,
+                     {{"armR", {Rot(0, 0), Rot(0.2, 95), Rot(0.5, 88), Rot(0.8, 95), Rot(1.0, 92)}, {}, {}},
+                      {"body", {Rot(0, 0), Rot(0.2, -4), Rot(1.0, -4)}, {}, {}},
+                      {"head", {Rot(0, 0), Rot(0.2, -6), Rot(1.0, -6)}, {}, {}}},
+                     Face("eyes-open", "mouth-o")));
+    a.push_back(Anim("push", 0.8,  // leaning into something on the right
+                     {{"body", {Rot(0, -14), Rot(0.4, -18), Rot(0.8, -14)}, {}, {}},
+                      {"hip", {}, {Tr(0, 0, -4), Tr(0.4, 6, -6), Tr(0.8, 0, -4)}, {}},
+                      {"armL", {Rot(0, 100), Rot(0.4, 96), Rot(0.8, 100)}, {}, {}},
+                      {"armR", {Rot(0, 96), Rot(0.4, 92), Rot(0.8, 96)}, {}, {}},
+                      {"legL", {Rot(0, -26), Rot(0.4, -30), Rot(0.8, -26)}, {}, {}},
+                      {"legR", {Rot(0, 14), Rot(0.4, 18), Rot(0.8, 14)}, {}, {}}},
+                     Face("eyes-angry", "mouth-angry")));
+    a.push_back(Anim("pull", 0.8,  // leaning back on a rope held out to the right
+                     {{"body", {Rot(0, 14), Rot(0.4, 20), Rot(0.8, 14)}, {}, {}},
+                      {"hip", {}, {Tr(0, -4, -6), Tr(0.4, -12, -8), Tr(0.8, -4, -6)}, {}},
+                      {"armL", {Rot(0, 70), Rot(0.4, 64), Rot(0.8, 70)}, {}, {}},
+                      {"armR", {Rot(0, 64), Rot(0.4, 58), Rot(0.8, 64)}, {}, {}},
+                      {"legL", {Rot(0, -12), Rot(0.8, -12)}, {}, {}},
+                      {"legR", {Rot(0, 24), Rot(0.4, 28), Rot(0.8, 24)}, {}, {}}},
+                     Face("eyes-angry", "mouth-angry")));
+    a.push_back(Anim("throw", 0.8,  // wind up behind, then let go forward
+                     {{"armR", {Rot(0, 0), Rot(0.3, -150), Rot(0.45, 120), Rot(0.8, 60)}, {}, {}},
+                      {"armL", {Rot(0, 0), Rot(0.3, 40), Rot(0.45, -30), Rot(0.8, -10)}, {}, {}},
+                      {"body", {Rot(0, 0), Rot(0.3, 10), Rot(0.45, -10), Rot(0.8, -4)}, {}, {}},
+                      {"legR", {Rot(0, 0), Rot(0.45, 16), Rot(0.8, 10)}, {}, {}}},
+                     Face("eyes-open", "mouth-grin")));
+    a.push_back(Anim("sit", 1.6,
+                     {{"hip", {}, {Tr(0, 0, -34), Tr(1.6, 0, -34)}, {}},
+                      {"legL", {Rot(0, 86), Rot(1.6, 86)}, {}, {}},
+                      {"legR", {Rot(0, 80), Rot(1.6, 80)}, {}, {}},
+                      {"armL", {Rot(0, 20), Rot(1.6, 20)}, {}, {}},
+                      {"armR", {Rot(0, -20), Rot(1.6, -20)}, {}, {}},
+                      {"body", {}, {}, {Sc(0, 1, 1), Sc(0.8, 1.02, 0.98), Sc(1.6, 1, 1)}}},
+                     Face("eyes-open", "mouth-smile")));
+    a.push_back(Anim("fall", 1.0,  // tipping over backwards, ending flat on the ground
+                     {{"hip", {Rot(0, 0), Rot(0.5, 84), Rot(0.65, 90), Rot(1.0, 90)},
+                       {Tr(0, 0, 0), Tr(0.5, -20, -40), Tr(0.65, -26, -50), Tr(1.0, -26, -50)}, {}},
+                      {"armL", {Rot(0, 0), Rot(0.3, -120), Rot(0.65, -60), Rot(1.0, -60)}, {}, {}},
+                      {"armR", {Rot(0, 0), Rot(0.3, 120), Rot(0.65, 60), Rot(1.0, 60)}, {}, {}},
+                      {"legL", {Rot(0, 0), Rot(0.3, 30), Rot(0.65, 10), Rot(1.0, 10)}, {}, {}},
+                      {"legR", {Rot(0, 0), Rot(0.3, 40), Rot(0.65, 20), Rot(1.0, 20)}, {}, {}}},
+                     Face("eyes-closed", "mouth-o")));
+    a.push_back(Anim("swim", 0.8,  // lying on the water, arms turning, legs kicking
+                     {{"hip", {Rot(0, -70), Rot(0.8, -70)}, {Tr(0, 0, 20), Tr(0.4, 0, 26), Tr(0.8, 0, 20)}, {}},
+                      {"armL", {Rot(0, 0), Rot(0.4, 180), Rot(0.8, 360)}, {}, {}},
+                      {"armR", {Rot(0, 180), Rot(0.4, 360), Rot(0.8, 540)}, {}, {}},
+                      {"legL", {Rot(0, -16), Rot(0.2, 16), Rot(0.4, -16), Rot(0.6, 16), Rot(0.8, -16)}, {}, {}},
+                      {"legR", {Rot(0, 16), Rot(0.2, -16), Rot(0.4, 16), Rot(0.6, -16), Rot(0.8, 16)}, {}, {}},
+                      {"head", {Rot(0, 50), Rot(0.8, 50)}, {}, {}}},
+                     Face("eyes-closed", "mouth-o")));
+    a.push_back(Anim("run", 0.4,
+                     {{"hip", {}, {Tr(0, 0, 0), Tr(0.1, 0, 14), Tr(0.2, 0, 0), Tr(0.3, 0, 14), Tr(0.4, 0, 0)}, {}},
+                      {"body", {Rot(0, -10), Rot(0.4, -10)}, {}, {}},
+                      {"legL", {Rot(0, 46), Rot(0.2, -46), Rot(0.4, 46)}, {}, {}},
+                      {"legR", {Rot(0, -46), Rot(0.2, 46), Rot(0.4, -46)}, {}, {}},
+                      {"armL", {Rot(0, -60), Rot(0.2, 60), Rot(0.4, -60)}, {}, {}},
+                      {"armR", {Rot(0, 60), Rot(0.2, -60), Rot(0.4, 60)}, {}, {}}},
+                     Face("eyes-open", "mouth-grin")));
+    a.push_back(Anim("sneak", 1.2,  // crouched, slow high steps on tiptoe
+                     {{"hip", {}, {Tr(0, 0, -14), Tr(0.3, 0, -8), Tr(0.6, 0, -14), Tr(0.9, 0, -8), Tr(1.2, 0, -14)}, {}},
+                      {"body", {Rot(0, -12), Rot(1.2, -12)}, {}, {}},
+                      {"legL", {Rot(0, 30), Rot(0.6, -10), Rot(1.2, 30)}, {}, {}},
+                      {"legR", {Rot(0, -10), Rot(0.6, 30), Rot(1.2, -10)}, {}, {}},
+                      {"armL", {Rot(0, 60), Rot(0.6, 40), Rot(1.2, 60)}, {}, {}},
+                      {"armR", {Rot(0, 40), Rot(0.6, 60), Rot(1.2, 40)}, {}, {}},
+                      {"head", {Rot(0, -6), Rot(0.6, 4), Rot(1.2, -6)}, {}, {}}},
+                     Face("eyes-thinking", "mouth-flat")));
+    a.push_back(Anim("sleep", 2.4,  // sitting slumped, the head nodding with each breath
+                     {{"hip", {}, {Tr(0, 0, -34), Tr(2.4, 0, -34)}, {}},
+                      {"legL", {Rot(0, 86), Rot(2.4, 86)}, {}, {}},
+                      {"legR", {Rot(0, 80), Rot(2.4, 80)}, {}, {}},
+                      {"body", {Rot(0, 6), Rot(2.4, 6)}, {}, {Sc(0, 1, 1), Sc(1.2, 1.03, 0.97), Sc(2.4, 1, 1)}},
+                      {"head", {Rot(0, 14), Rot(1.2, 22), Rot(2.4, 14)}, {}, {}},
+                      {"armL", {Rot(0, 10), Rot(2.4, 10)}, {}, {}},
+                      {"armR", {Rot(0, -6), Rot(2.4, -6)}, {}, {}}},
+                     Face("eyes-closed", "mouth-flat")));
+    return a;
+}
 
 }  // namespace
 
@@ -64,7 +152,10 @@ std::string HeroRig() {
     for (auto [n, w, h] : std::vector<std::tuple<std::string, int, int>>{
              {"head_zeraz", 140, 150}, {"head_girl", 140, 150}, {"eyes_open", 80, 30}, {"eyes_closed", 80, 30},
              {"eyes_sad", 80, 30}, {"body_zeraz", 100, 110}, {"body_girl", 100, 110}, {"arm_zeraz", 30, 80},
-             {"arm_girl", 30, 80}, {"leg_zeraz", 36, 70}, {"leg_girl", 36, 70}})
+             {"arm_girl", 30, 80}, {"leg_zeraz", 36, 70}, {"leg_girl", 36, 70}, {"eyes_happy", 90, 44},
+             {"eyes_surprised", 90, 44}, {"eyes_scared", 90, 44}, {"eyes_angry", 90, 44}, {"eyes_thinking", 90, 44},
+             {"mouth_smile", 40, 24}, {"mouth_grin", 40, 24}, {"mouth_sad", 40, 24}, {"mouth_o", 40, 24},
+             {"mouth_scared", 40, 24}, {"mouth_angry", 40, 24}, {"mouth_flat", 40, 24}})
         images.push_back("    { \"path\": \"" + P + n + ".svg\", \"width\": " + std::to_string(w) + ", \"height\": " +
                          std::to_string(h) + " }");
     std::string bones = R"(    { "name": "root" },
@@ -81,6 +172,7 @@ std::string HeroRig() {
     { "name": "body", "bone": "body", "attachment": "body" },
     { "name": "head", "bone": "head", "attachment": "head" },
     { "name": "eyes", "bone": "head", "attachment": "eyes-open" },
+    { "name": "mouth", "bone": "head", "attachment": "mouth-smile" },
     { "name": "armR", "bone": "armR", "attachment": "arm" })";
     auto skin = [&](const std::string& name, const std::string& who) {
         std::vector<std::string> a = {
@@ -96,15 +188,26 @@ std::string HeroRig() {
     std::string defaultSkin = "    { \"name\": \"default\", \"attachments\": [\n" +
                               Join({Att("eyes", "eyes-open", P + "eyes_open.svg", 80, 30, 0, 60),
                                     Att("eyes", "eyes-closed", P + "eyes_closed.svg", 80, 30, 0, 60),
-                                    Att("eyes", "eyes-sad", P + "eyes_sad.svg", 80, 30, 0, 60)}) +
+                                    Att("eyes", "eyes-sad", P + "eyes_sad.svg", 80, 30, 0, 60),
+                                    Att("eyes", "eyes-happy", P + "eyes_happy.svg", 90, 44, 0, 64),
+                                    Att("eyes", "eyes-surprised", P + "eyes_surprised.svg", 90, 44, 0, 64),
+                                    Att("eyes", "eyes-scared", P + "eyes_scared.svg", 90, 44, 0, 64),
+                                    Att("eyes", "eyes-angry", P + "eyes_angry.svg", 90, 44, 0, 64),
+                                    Att("eyes", "eyes-thinking", P + "eyes_thinking.svg", 90, 44, 0, 64),
+                                    Att("mouth", "mouth-smile", P + "mouth_smile.svg", 40, 24, 0, 15),
+                                    Att("mouth", "mouth-grin", P + "mouth_grin.svg", 40, 24, 0, 15),
+                                    Att("mouth", "mouth-sad", P + "mouth_sad.svg", 40, 24, 0, 15),
+                                    Att("mouth", "mouth-o", P + "mouth_o.svg", 40, 24, 0, 15),
+                                    Att("mouth", "mouth-scared", P + "mouth_scared.svg", 40, 24, 0, 15),
+                                    Att("mouth", "mouth-angry", P + "mouth_angry.svg", 40, 24, 0, 15),
+                                    Att("mouth", "mouth-flat", P + "mouth_flat.svg", 40, 24, 0, 15)}) +
                               "\n    ]}";
     auto blink = [](double at) {
         return "[ { \"slot\": \"eyes\", \"attachment\": [ { \"time\": 0, \"name\": \"eyes-open\" }, { \"time\": " + Num(at) +
-               ", \"name\": \"eyes-closed\" }, { \"time\": " + Num(at + 0.12) + ", \"name\": \"eyes-open\" } ] } ]";
+               ", \"name\": \"eyes-closed\" }, { \"time\": " + Num(at + 0.12) + ", \"name\": \"eyes-open\" } ] }, " +
+               "{ \"slot\": \"mouth\", \"attachment\": [ { \"time\": 0, \"name\": \"mouth-smile\" } ] } ]";
     };
-    std::string eyes = [](const char* key) {
-        return "[ { \"slot\": \"eyes\", \"attachment\": [ { \"time\": 0, \"name\": \"" + std::string(key) + "\" } ] } ]";
-    }("eyes-closed");
+    const std::string eyes = Face("eyes-closed", "mouth-grin"), neutral = Face("eyes-open", "mouth-smile");
     std::vector<std::string> anims = {
         Anim("idle", 1.6,
              {{"body", {}, {}, {Sc(0, 1, 1), Sc(0.8, 1.03, 0.97), Sc(1.6, 1, 1)}},
@@ -118,21 +221,24 @@ std::string HeroRig() {
               {"legR", {Rot(0, -28), Rot(0.3, 28), Rot(0.6, -28)}, {}, {}},
               {"armL", {Rot(0, -30), Rot(0.3, 30), Rot(0.6, -30)}, {}, {}},
               {"armR", {Rot(0, 30), Rot(0.3, -30), Rot(0.6, 30)}, {}, {}},
-              {"head", {Rot(0, 2), Rot(0.3, -2), Rot(0.6, 2)}, {}, {}}}),
+              {"head", {Rot(0, 2), Rot(0.3, -2), Rot(0.6, 2)}, {}, {}}},
+             neutral),
         Anim("wave", 1.2,
              {{"armR", {Rot(0, 0), Rot(0.2, 150), Rot(0.4, 120), Rot(0.6, 160), Rot(0.8, 120), Rot(1.0, 150), Rot(1.2, 0)}, {}, {}},
-              {"head", {Rot(0, 0), Rot(0.3, -6), Rot(0.9, -6), Rot(1.2, 0)}, {}, {}}}),
+              {"head", {Rot(0, 0), Rot(0.3, -6), Rot(0.9, -6), Rot(1.2, 0)}, {}, {}}},
+             Face("eyes-open", "mouth-grin")),
         Anim("climb", 0.8,
              {{"armL", {Rot(0, 160), Rot(0.4, 120), Rot(0.8, 160)}, {}, {}},
               {"armR", {Rot(0, -120), Rot(0.4, -160), Rot(0.8, -120)}, {}, {}},
               {"legL", {Rot(0, 30), Rot(0.4, 0), Rot(0.8, 30)}, {}, {}},
-              {"legR", {Rot(0, 0), Rot(0.4, -30), Rot(0.8, 0)}, {}, {}}}),
+              {"legR", {Rot(0, 0), Rot(0.4, -30), Rot(0.8, 0)}, {}, {}}},
+             neutral),
         Anim("fail", 1.2,
              {{"body", {Rot(0, 0), Rot(0.3, -8), Rot(1.2, -10)}, {}, {Sc(0, 1, 1), Sc(0.3, 1.05, 0.9), Sc(1.2, 1.05, 0.9)}},
               {"head", {Rot(0, 0), Rot(0.3, 12), Rot(0.6, -10), Rot(1.2, -14)}, {Tr(0, 0, 0), Tr(0.3, 0, -8), Tr(1.2, 0, -8)}, {}},
               {"armL", {Rot(0, 0), Rot(0.3, 40), Rot(1.2, 10)}, {}, {}},
               {"armR", {Rot(0, 0), Rot(0.3, -40), Rot(1.2, -10)}, {}, {}}},
-             "[ { \"slot\": \"eyes\", \"attachment\": [ { \"time\": 0, \"name\": \"eyes-sad\" } ] } ]"),
+             Face("eyes-sad", "mouth-sad")),
         Anim("general/win3", 1.0,  // the jump for joy
              {{"hip", {}, {Tr(0, 0, 0), Tr(0.25, 0, 60), Tr(0.5, 0, 0), Tr(0.75, 0, 60), Tr(1.0, 0, 0)}, {}},
               {"armL", {Rot(0, -150), Rot(0.25, -170), Rot(0.5, -150), Rot(0.75, -170), Rot(1.0, -150)}, {}, {}},
@@ -144,12 +250,17 @@ std::string HeroRig() {
              {{"body", {Rot(0, 10), Rot(0.3, -10), Rot(0.6, 10), Rot(0.9, -10), Rot(1.2, 10)}, {}, {}},
               {"hip", {}, {Tr(0, -10, 0), Tr(0.3, 10, 6), Tr(0.6, -10, 0), Tr(0.9, 10, 6), Tr(1.2, -10, 0)}, {}},
               {"armL", {Rot(0, -120), Rot(0.3, -60), Rot(0.6, -120), Rot(0.9, -60), Rot(1.2, -120)}, {}, {}},
-              {"armR", {Rot(0, 60), Rot(0.3, 120), Rot(0.6, 60), Rot(0.9, 120), Rot(1.2, 60)}, {}, {}}}),
+              {"armR", {Rot(0, 60), Rot(0.3, 120), Rot(0.6, 60), Rot(0.9, 120), Rot(1.2, 60)}, {}, {}}},
+             Face("eyes-happy", "mouth-grin")),
         Anim("general/win6", 1.0,  // the spin
-             {{"body", {}, {}, {Sc(0, 1, 1), Sc(0.25, 0.2, 1), Sc(0.5, -1, 1), Sc(0.75, 0.2, 1), Sc(1.0, 1, 1)}},
-              {"hip", {}, {Tr(0, 0, 0), Tr(0.5, 0, 30), Tr(1.0, 0, 0)}, {}},
+             // The hip carries the body and the legs, so the whole figure turns
+             // edge-on and round together, as a spin seen from the front does.
+             {{"hip", {}, {Tr(0, 0, 0), Tr(0.5, 0, 30), Tr(1.0, 0, 0)},
+               {Sc(0, 1, 1), Sc(0.125, 0.72, 1), Sc(0.25, 0.12, 1), Sc(0.375, -0.72, 1), Sc(0.5, -1, 1), Sc(0.625, -0.72, 1),
+                Sc(0.75, -0.12, 1), Sc(0.875, 0.72, 1), Sc(1.0, 1, 1)}},
               {"armL", {Rot(0, -100), Rot(1.0, -100)}, {}, {}},
-              {"armR", {Rot(0, 100), Rot(1.0, 100)}, {}, {}}}),
+              {"armR", {Rot(0, 100), Rot(1.0, 100)}, {}, {}}},
+             Face("eyes-happy", "mouth-grin")),
         Anim("general/win7", 0.8,  // the fist pump
              {{"armR", {Rot(0, 100), Rot(0.2, 170), Rot(0.4, 100), Rot(0.6, 170), Rot(0.8, 100)}, {}, {}},
               {"armL", {Rot(0, -20), Rot(0.8, -20)}, {}, {}},
@@ -157,6 +268,7 @@ std::string HeroRig() {
               {"head", {Rot(0, 0), Rot(0.2, 8), Rot(0.4, 0), Rot(0.6, 8), Rot(0.8, 0)}, {}, {}}},
              eyes),
     };
+    for (auto& a : StoryAnimations()) anims.push_back(a);
     return "{\n  \"version\": 1,\n  \"images\": [\n" + Join(images) + "\n  ],\n  \"bones\": [\n" + bones +
            "\n  ],\n  \"slots\": [\n" + slots + "\n  ],\n  \"skins\": [\n" + defaultSkin + ",\n" + skin("Zeraz", "zeraz") +
            ",\n" + skin("Girl", "girl") + "\n  ],\n" +

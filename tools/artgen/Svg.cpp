@@ -52,4 +52,49 @@ std::string VerticalGradient(const std::string& id, const std::string& top, cons
            "\"/><stop offset=\"1\" stop-color=\"" + bottom + "\"/></linearGradient>";
 }
 
+std::string VerticalGradient(const std::string& id, const std::vector<std::string>& stops) {
+    std::string s = "<linearGradient id=\"" + id + "\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">";
+    for (std::size_t i = 0; i < stops.size(); ++i)
+        s += "<stop offset=\"" + Num(stops.size() > 1 ? double(i) / double(stops.size() - 1) : 0) +
+             "\" stop-color=\"" + stops[i] + "\"/>";
+    return s + "</linearGradient>";
+}
+
+std::string At(double x, double y, double scale, const std::string& body, double rotate) {
+    std::string t = "translate(" + Num(x) + " " + Num(y) + ")";
+    if (rotate != 0) t += " rotate(" + Num(rotate) + ")";
+    if (scale != 1) t += " scale(" + std::to_string(scale).substr(0, 6) + ")";
+    return Group(t, body);
+}
+std::string Mirrored(const std::string& body) { return Group("scale(-1 1)", body); }
+std::string Faded(double opacity, const std::string& body) {
+    return "<g opacity=\"" + std::to_string(std::lround(opacity * 100) / 100.0).substr(0, 4) + "\">" + body + "</g>";
+}
+
+namespace {
+int Channel(const std::string& hex, int i) { return std::stoi(hex.substr(1 + 2 * i, 2), nullptr, 16); }
+std::string Hex(int r, int g, int b) {
+    static const char* digits = "0123456789ABCDEF";
+    std::string s = "#";
+    for (int c : {r, g, b}) {
+        c = c < 0 ? 0 : c > 255 ? 255 : c;
+        s += digits[c >> 4];
+        s += digits[c & 15];
+    }
+    return s;
+}
+std::string Towards(const std::string& hex, const std::string& target, double amount) {
+    if (hex.size() != 7 || hex[0] != '#') return hex;
+    auto mix = [&](int i) {
+        int c = Channel(hex, i);
+        return static_cast<int>(std::lround(c + (Channel(target, i) - c) * amount));
+    };
+    return Hex(mix(0), mix(1), mix(2));
+}
+}  // namespace
+
+// Shadows lean to the outline's plum, so shaded colours stay in the palette's family.
+std::string Darker(const std::string& hex, double amount) { return Towards(hex, Pal::Ink, amount); }
+std::string Lighter(const std::string& hex, double amount) { return Towards(hex, Pal::White, amount); }
+
 }  // namespace Art

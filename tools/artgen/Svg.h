@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace Art {
 
@@ -44,5 +45,31 @@ std::string Line(double x1, double y1, double x2, double y2, double sw, const ch
 std::string Group(const std::string& transform, const std::string& body);
 std::string Document(int w, int h, const std::string& body, const std::string& defs = "", int vw = 0, int vh = 0);
 std::string VerticalGradient(const std::string& id, const std::string& top, const std::string& bottom);
+// Several stops, evenly spaced from top to bottom.
+std::string VerticalGradient(const std::string& id, const std::vector<std::string>& stops);
+
+// Places a piece drawn about its own origin at (x, y), scaled and turned.
+std::string At(double x, double y, double scale, const std::string& body, double rotate = 0);
+// `body` mirrored left to right about x = 0.
+std::string Mirrored(const std::string& body);
+// `body` at the given opacity.
+std::string Faded(double opacity, const std::string& body);
+
+// A colour `amount` (0..1) of the way to black (Darker) or to white (Lighter).
+std::string Darker(const std::string& hex, double amount);
+std::string Lighter(const std::string& hex, double amount);
+
+// A small seeded generator, so every "random" scatter is the same on each run.
+class Seeded {
+public:
+    explicit Seeded(unsigned seed) : state_(seed * 2654435761u + 1) {}
+    unsigned Next() { return state_ = state_ * 1103515245u + 12345u, (state_ >> 8) & 0xFFFFFF; }
+    // Uniform in [lo, hi).
+    double Range(double lo, double hi) { return lo + (hi - lo) * (Next() / 16777216.0); }
+    int Pick(int n) { return static_cast<int>(Next() % static_cast<unsigned>(n)); }
+
+private:
+    unsigned state_;
+};
 
 }  // namespace Art

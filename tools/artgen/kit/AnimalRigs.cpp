@@ -1,0 +1,154 @@
+#include "tools/artgen/kit/AnimalRigs.h"
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tools/artgen/RigJson.h"
+#include "tools/artgen/kit/Animals.h"
+#include "tools/artgen/kit/Kit.h"
+
+namespace Art {
+
+namespace fs = std::filesystem;
+using namespace Kit;
+
+namespace {
+
+// One picture of a rig: drawn about its bone's pivot, which sits at (px, py) of
+// a w x h canvas. Its attachment is centred where the canvas centre falls.
+struct Part {
+    std::string name;
+    int w, h;
+    double px, py;
+    std::string body;
+    double AttX() const { return w / 2.0 - px; }
+    double AttY() const { return py - h / 2.0; }  // y up in bone space
+};
+
+struct RigOut {
+    std::string folder, file;
+    std::vector<Part> parts;
+    std::string bones, slots;
+    std::vector<std::pair<std::string, std::string>> attachments;  // slot, part
+    std::vector<std::string> animations;
+
+    void Write(const fs::path& res) const {
+        const fs::path dir = res / "Skeletons" / folder;
+        fs::create_directories(dir);
+        std::vector<std::string> images, atts;
+        const std::string P = "Skeletons/" + folder + "/";
+        for (const Part& p : parts) {
+            std::ofstream(dir / (p.name + ".svg")) << Document(p.w, p.h, At(p.px, p.py, 1, p.body));
+            images.push_back("    { \"path\": \"" + P + p.name + ".svg\", \"width\": " + std::to_string(p.w) +
+                             ", \"height\": " + std::to_string(p.h) + " }");
+        }
+        for (const auto& [slot, name] : attachments)
+            for (const Part& p : parts)
+                if (p.name == name) atts.push_back(Att(slot, name, P + name + ".svg", p.w, p.h, p.AttX(), p.AttY()));
+        std::ofstream(res / "Skeletons" / file) << "{\n  \"version\": 1,\n  \"images\": [\n" + Join(images) +
+                                                       "\n  ],\n  \"bones\": [\n" + bones + "\n  ],\n  \"slots\": [\n" +
+                                                       slots + "\n  ],\n  \"skins\": [\n    { \"name\": \"default\", \"attachments\": [\n" +
+                                                       Join(atts) + "\n    ]}\n  ],\n  \"mix\": { \"default\": 0.15 },\n" +
+                                                       "  \"animations\": [\n" + Join(animations) + "\n  ]\n}\n";
+    }
+};
+
+RigOut Quadruped(Species kind, const std::string& name, const std::string& folder, const std::string& coat,
+                 const std::string& belly) {
+    RigOut r;
+    r.folder = folder;
+    r.file = name + ".json";
+    const std::string back = Darker(coat, 0.18);
+    r.parts = {{"body", 180, 110, 90, 55, QuadBody(coat, belly)},
+               {"head", 150, 150, 70, 82, QuadHead(kind, coat, belly)},
+               {"tail", 90, 110, 76, 100, QuadTail(kind, coat)},
+               {"leg", 44, 76, 22, 6, QuadLeg(coat)},
+               {"leg_back", 44, 76, 22, 6, QuadLeg(back)}};
+    // The prop's layout with y up: body centre 100 px above the feet.
+    r.bones = R"(    { "name": "root" },
+    { "name": "body", "parent": "root", "y": 100 },
+    { "name": "head", "parent": "body", "x": 76, "y": 50 },
+    { "name": "tail", "parent": "body", "x": -74, "y": 0 },
+    { "name": "legBL", "parent": "body", "x": -50, "y": -30 },
+    { "name": "legFL", "parent": "body", "x": 46, "y": -30 },
+    { "name": "legBR", "parent": "body", "x": -34, "y": -34 },
+    { "name": "legFR", "parent": "body", "x": 62, "y": -34 })";
+    r.slots = R"(    { "name": "legBL", "bone": "legBL", "attachment": "leg_back" },
+    { "name": "legFL", "bone": "legFL", "attachment": "leg_back" },
+    { "name": "tail", "bone": "tail", "attachment": "tail" },
+    { "name": "body", "bone": "body", "attachment": "body" },
+    { "name": "legBR", "bone": "legBR", "attachment": "leg" },
+    { "name": "legFR", "bone": "legFR", "attachment": "leg" },
+    { "name": "head", "bone": "head", "attachment": "head" })";
+    r.attachments = {{"legBL", "leg_back"}, {"legFL", "leg_back"}, {"tail", "tail"}, {"body", "body"},
+                     {"legBR", "leg"},      {"legFR", "leg"},      {"head", "head"}};
+    const double wag = kind == Species::Bear ? 8 : 22;
+    r.animations = {
+        Anim("idle", 1.6,
+             {{"body", {}, {}, {Sc(0, 1, 1), Sc(0.8, 1.02, 1.04), Sc(1.6, 1, 1)}},
+              {"head", {Rot(0, 0), Rot(0.8, 5), Rot(1.6, 0)}, {}, {}},
+              {"tail", {Rot(0, -wag), Rot(0.4, wag), Rot(0.8, -wag), Rot(1.2, wag), Rot(1.6, -wag)}, {}, {}}}),
+        Anim("walk", 0.6,
+             {{"body", {}, {Tr(0, 0, 0), Tr(0.15, 0, 6), Tr(0.3, 0, 0), Tr(0.45, 0, 6), Tr(0.6, 0, 0)}, {}},
+              {"legFR", {Rot(0, 24), Rot(0.3, -24), Rot(0.6, 24)}, {}, {}},
+              {"legBL", {Rot(0, 24), Rot(0.3, -24), Rot(0.6, 24)}, {}, {}},
+              {"legFL", {Rot(0, -24), Rot(0.3, 24), Rot(0.6, -24)}, {}, {}},
+              {"legBR", {Rot(0, -24), Rot(0.3, 24), Rot(0.6, -24)}, {}, {}},
+              {"tail", {Rot(0, -wag), Rot(0.3, wag), Rot(0.6, -wag)}, {}, {}}}),
+        // The reaction: a start, a little hop with the head up, and back.
+        Anim("react", 0.8,
+             {{"body", {Rot(0, 0), Rot(0.2, 10), Rot(0.5, 6), Rot(0.8, 0)}, {Tr(0, 0, 0), Tr(0.2, 0, 36), Tr(0.4, 0, 0), Tr(0.8, 0, 0)}, {}},
+              {"head", {Rot(0, 0), Rot(0.2, 16), Rot(0.5, -6), Rot(0.8, 0)}, {}, {}},
+              {"legFR", {Rot(0, 0), Rot(0.2, 40), Rot(0.4, 0)}, {}, {}},
+              {"legFL", {Rot(0, 0), Rot(0.2, 40), Rot(0.4, 0)}, {}, {}},
+              {"tail", {Rot(0, 0), Rot(0.2, 40), Rot(0.8, 0)}, {}, {}}}),
+    };
+    return r;
+}
+
+RigOut Bird(const std::string& feathers) {
+    RigOut r;
+    r.folder = "Bird";
+    r.file = "bird.json";
+    r.parts = {{"body", 140, 110, 76, 55, BirdBody(feathers)},
+               {"head", 70, 50, 20, 25, BirdHead()},
+               {"wing", 70, 56, 56, 14, BirdWing(feathers)},
+               {"legs", 40, 30, 20, 4, Line(-8, 0, -10, 20, 4, Pal::Orange) + Line(8, 0, 8, 20, 4, Pal::Orange)}};
+    r.bones = R"(    { "name": "root" },
+    { "name": "legs", "parent": "root", "y": 22 },
+    { "name": "body", "parent": "root", "y": 58 },
+    { "name": "head", "parent": "body", "x": 14, "y": 12 },
+    { "name": "wing", "parent": "body", "x": -4, "y": 2 })";
+    r.slots = R"(    { "name": "legs", "bone": "legs", "attachment": "legs" },
+    { "name": "body", "bone": "body", "attachment": "body" },
+    { "name": "head", "bone": "head", "attachment": "head" },
+    { "name": "wing", "bone": "wing", "attachment": "wing" })";
+    r.attachments = {{"legs", "legs"}, {"body", "body"}, {"head", "head"}, {"wing", "wing"}};
+    r.animations = {
+        Anim("idle", 1.2,
+             {{"body", {Rot(0, 0), Rot(0.5, 0), Rot(0.6, -14), Rot(0.8, 0)}, {Tr(0, 0, 0), Tr(0.3, 0, 4), Tr(0.6, 0, 0)}, {}},
+              {"head", {Rot(0, 0), Rot(0.3, 8), Rot(0.6, -20), Rot(0.8, 0)}, {}, {}},
+              {"wing", {Rot(0, 0), Rot(1.0, 0), Rot(1.1, -12), Rot(1.2, 0)}, {}, {}}}),
+        Anim("fly", 0.4,
+             {{"wing", {Rot(0, -50), Rot(0.2, 40), Rot(0.4, -50)}, {}, {}},
+              {"body", {}, {Tr(0, 0, 30), Tr(0.2, 0, 40), Tr(0.4, 0, 30)}, {}},
+              {"legs", {}, {}, {Sc(0, 1, 0.4), Sc(0.4, 1, 0.4)}}}),
+        Anim("react", 0.8,
+             {{"body", {}, {Tr(0, 0, 0), Tr(0.15, 0, 30), Tr(0.3, 0, 0), Tr(0.8, 0, 0)}, {Sc(0, 1, 1), Sc(0.15, 0.94, 1.1), Sc(0.3, 1.08, 0.92), Sc(0.5, 1, 1)}},
+              {"wing", {Rot(0, 0), Rot(0.1, -60), Rot(0.2, 30), Rot(0.3, -60), Rot(0.5, 0)}, {}, {}},
+              {"head", {Rot(0, 0), Rot(0.15, 20), Rot(0.8, 0)}, {}, {}}}),
+    };
+    return r;
+}
+
+}  // namespace
+
+void WriteAnimalRigs(const fs::path& res) {
+    Quadruped(Species::Dog, "dog", "Dog", "#D39A5E", Pal::Cream).Write(res);
+    Quadruped(Species::Cat, "cat", "Cat", Pal::Orange, Pal::Cream).Write(res);
+    Quadruped(Species::Bear, "bear", "Bear", "#9A6234", "#E2B98A").Write(res);
+    Bird(Pal::Blue).Write(res);
+}
+
+}  // namespace Art
