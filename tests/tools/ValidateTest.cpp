@@ -37,6 +37,27 @@ TEST(Validate, TheShippedContentIsClean) {
     EXPECT_TRUE(HasLine(run.output, "kestrun-validate: ", ", 0 errors")) << run.output;
 }
 
+// Each level zooms out by 1 and shakes its world by 0.3: a picture the size of
+// the fitted screen shows its edges, the kit's backdrop does not, unless the
+// camera is moved far enough to one side.
+TEST(Validate, ABackdropMustCoverEveryViewItsCameraShows) {
+    CommandOutcome run = Validate((Brindlo::Testing::FixturesDir() / "coverage").string());
+    struct Case {
+        const char* file;
+        bool uncovered;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"LevelNormal/Level1.json:/children/1/children/0/components/0/sprite: ", true,
+         "the backdrop covers x -5.40..5.40, y -11.40..11.40 but the camera shows up to x -7.49..7.49, y -12.70..12.70"},
+        {"LevelNormal/Level2.json:", false, ""},
+        {"LevelNormal/Level3.json:/children/1/children/0/components/0/sprite: ", true, "camera size 12.40 at (3.00, 0.00)"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(HasLine(run.output, c.file, c.says), c.uncovered) << c.file << "\n" << run.output;
+    }
+}
+
 TEST(Validate, TheBrokenFolderReportsEachFaultWhereItIs) {
     CommandOutcome run = Validate((Brindlo::Testing::FixturesDir() / "validate").string());
     EXPECT_EQ(run.exitCode, 1) << run.output;

@@ -68,6 +68,16 @@ void CheckStages(const BuiltTemplate& built, LoadContext& ctx);
 void CheckCharacterNames(const BuiltTemplate& built, Engine::Engine& engine, SkeletonFiles& skeletons,
                          LoadContext& ctx);
 
+// The screens a level must look right on: portrait phones and tablets, 9:22 to 3:4.
+struct CoverageAspects {
+    static constexpr float Narrowest = 9.0f / 22;
+    static constexpr float Widest = 3.0f / 4;
+};
+// A level's backdrop covers every view its camera shows on those screens: the
+// authored and the widest zoomed size, every place its camera is moved to, and
+// the strongest shake of the backdrop or the camera.
+void CheckCoverage(const BuiltTemplate& built, LoadContext& ctx);
+
 // Records: the design-time configuration (its level count when it is good), the
 // service settings, the remote configuration's answer file and skeleton files.
 // GameConfig is read through the running engine, as the game reads it.

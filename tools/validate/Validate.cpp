@@ -164,6 +164,7 @@ private:
         CheckChains(built, ctx);
         CheckStages(built, ctx);
         CheckCharacterNames(built, engine, skeletons_, ctx);
+        CheckCoverage(built, ctx);
     }
 
     std::vector<std::string> CheckLevels(std::optional<int> levelCount) {
