@@ -76,9 +76,12 @@ Backdrop Sky(SkyKind kind, unsigned seed) {
         b.Add(At(BX(-3.0), BY(7.4), 1, Sun(130)));
         break;
     case SkyKind::Cave:
-        b.Add(At(0, 0, 1, Stalactites(W, 380, rng.Next())));
+        // The rock ceiling comes down to where the fitted view's top is, so its
+        // stalactites hang in sight on every screen.
+        b.Add(Rect(-20, -20, W + 40, BY(10.6) + 20, 0, Pal::CaveLight, 0));
+        b.Add(At(0, BY(10.6), 1, Stalactites(W, 420, rng.Next())));
         for (int i = 0; i < 14; ++i)  // crystals glinting in the dark
-            b.Add(Circle(rng.Range(60, W - 60), rng.Range(500, BY(-1)), rng.Range(5, 12), rng.Pick(2) ? Pal::Yellow : "#C9B8F0", 0));
+            b.Add(Circle(rng.Range(60, W - 60), rng.Range(BY(8.4), BY(-1)), rng.Range(5, 12), rng.Pick(2) ? Pal::Yellow : "#C9B8F0", 0));
         break;
     case SkyKind::Indoor:
         b.Add(Wallpaper(rng));
