@@ -498,8 +498,8 @@ const std::vector<Effect>& Effects() {
         {"Pop", "a bubbly pop: something appears", Pop},
         {"Boing", "a springy bounce", Boing},
         {"Crack", "a branch or ice cracks", Crack},
-        {"Wind", "a gust of wind, 3 s", Wind},
-        {"Birds", "birds chirping in a garden, 2 s", Birds},
+        {"Wind", "a gust of wind rising and dying away", Wind},
+        {"Birds", "birds chirping in a garden or a wood", Birds},
         {"Bubble", "a few bubbles rising in water", Bubble},
         {"Chime", "wind chimes: a dreamy moment or an idea", Chime},
         {"Magic", "a sparkling rise: a spell, a wish, a transformation", Magic},
@@ -511,14 +511,14 @@ const std::vector<Effect>& Effects() {
         {"Coin", "a coin or a small treasure is found", Coin},
         {"Rumble", "a deep rumble: thunder far away, an earthquake", Rumble},
         {"Drip", "one drop of water in a cave", Drip},
-        {"Waves", "one sea wave rolls in and draws back, 4 s", Waves},
-        {"Rain", "a short shower of rain, 3 s", Rain},
+        {"Waves", "one sea wave rolls in and draws back", Waves},
+        {"Rain", "a short shower of rain", Rain},
         {"SlideUp", "a slide whistle going up: surprise, a jump", SlideUp},
         {"SlideDown", "a slide whistle going down: oops, a fall", SlideDown},
         {"Squeak", "a small squeak: a mouse, a toy, a tight shoe", Squeak},
         {"Tick", "one clock tick", Tick},
         {"Sparkle", "a short glitter: something shines", Sparkle},
-        {"Fire", "a crackling campfire, 3 s", Fire},
+        {"Fire", "a crackling campfire or fireplace", Fire},
     };
     return effects;
 }

@@ -159,21 +159,6 @@ double Likeness(const std::vector<double>& a, const std::vector<double>& b) {
     return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 1.0;
 }
 
-// Shares of the power below 250 Hz, 250-2500 Hz and above, in dB of the whole.
-std::array<double, 3> Balance(const Buffer& b) {
-    std::array<double, 3> power{};
-    for (std::size_t at = Window / 2; at < b.size(); at += Window) {
-        auto m = Spectrum(b, at);
-        for (std::size_t k = 1; k < m.size(); ++k) {
-            double f = static_cast<double>(k) * Rate / Window;
-            power[f < 250 ? 0 : f < 2500 ? 1 : 2] += m[k] * m[k];
-        }
-    }
-    double all = power[0] + power[1] + power[2] + 1e-12;
-    for (double& p : power) p = 10 * std::log10(p / all + 1e-12);
-    return power;
-}
-
 }  // namespace
 
 LoopCheck CheckLoop(const Buffer& s, double barSeconds) {
@@ -203,6 +188,20 @@ LoopCheck CheckLoop(const Buffer& s, double barSeconds) {
         c.longestRepeat = std::max(c.longestRepeat, run);
     }
     return c;
+}
+
+std::array<double, 3> Balance(const Buffer& b) {
+    std::array<double, 3> power{};
+    for (std::size_t at = Window / 2; at < b.size(); at += Window) {
+        auto m = Spectrum(b, at);
+        for (std::size_t k = 1; k < m.size(); ++k) {
+            double f = static_cast<double>(k) * Rate / Window;
+            power[f < 250 ? 0 : f < 2500 ? 1 : 2] += m[k] * m[k];
+        }
+    }
+    double all = power[0] + power[1] + power[2] + 1e-12;
+    for (double& p : power) p = 10 * std::log10(p / all + 1e-12);
+    return power;
 }
 
 bool WritePicture(const std::filesystem::path& file, const Buffer& s) {

@@ -2,6 +2,7 @@
 // levels, the loop seam, repeated blocks, and a picture of each sound.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -18,6 +19,10 @@ struct LoopCheck {
 
 // `barSeconds` is the music's bar length.
 LoopCheck CheckLoop(const Buffer& samples, double barSeconds);
+
+// Shares of the power below 250 Hz, 250-2500 Hz and above, in dB of the whole:
+// a square-ish tone shows up as a loud top band.
+std::array<double, 3> Balance(const Buffer& samples);
 
 // A waveform strip over a spectrogram (0 Hz at the bottom, log-spaced up to the
 // top of the rate) as a PNG.

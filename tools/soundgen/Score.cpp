@@ -325,7 +325,7 @@ int ParseNote(const std::string& token) {
 int Bars(const Song& song) {
     int bars = 0;
     for (const std::string& name : song.form)
-        bars += static_cast<int>(ParseBars(Find(song, name).chords, song.name + "/" + name).size());
+        bars += static_cast<int>(ParseBars(Find(song, name).chords, song.name + "/" + name + "/chords").size());
     return bars;
 }
 
