@@ -18,6 +18,6 @@ const std::vector<Song>& Songs();
 const std::vector<Effect>& Effects();
 
 // The music is written as Ogg Vorbis at this quality, effects as WAV.
-constexpr float MusicQuality = 0.3f;
+constexpr float MusicQuality = 0.4f;  // about 38 kbit/s at 22 050 Hz mono
 
 }  // namespace Sound

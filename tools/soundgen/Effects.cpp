@@ -201,7 +201,7 @@ Buffer Cheer() {
     for (int v = 0; v < 5; ++v) {
         double at = 0.05 + 0.12 * v, f = 330 + 90 * v + 30 * noise.Next(), len = 0.5 + 0.1 * noise.Unit();
         Glide(b, at, len, [=](double t) { return f * (1 + 0.45 * Clamp01(t / len)) * (1 + 0.02 * std::sin(2 * Pi * 6 * t)); },
-              [=](double t) { return 0.05 * Swell(t, len, 0.05, 0.25); }, {1, 0.6, 0.4, 0.2, 0.1});
+              [=](double t) { return 0.1 * Swell(t, len, 0.05, 0.25); }, {1, 0.6, 0.4, 0.2, 0.1});
     }
     return Finish(b, 0.7, 0.4);
 }

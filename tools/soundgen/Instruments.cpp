@@ -288,28 +288,4 @@ Buffer Hit(Drum drum, double velocity, Noise& noise) {
     return b;
 }
 
-std::string_view Name(Instrument instrument) {
-    switch (instrument) {
-        case Instrument::Marimba: return "marimba";
-        case Instrument::Vibes: return "vibes";
-        case Instrument::Bell: return "bell";
-        case Instrument::Celesta: return "celesta";
-        case Instrument::Glock: return "glock";
-        case Instrument::Kalimba: return "kalimba";
-        case Instrument::Pluck: return "pluck";
-        case Instrument::Harp: return "harp";
-        case Instrument::EPiano: return "epiano";
-        case Instrument::Flute: return "flute";
-        case Instrument::Ocarina: return "ocarina";
-        case Instrument::Brass: return "brass";
-        case Instrument::Organ: return "organ";
-        case Instrument::Strings: return "strings";
-        case Instrument::Pad: return "pad";
-        case Instrument::SteelDrum: return "steeldrum";
-        case Instrument::WarmBass: return "warmbass";
-        case Instrument::StringBass: return "stringbass";
-    }
-    return "?";
-}
-
 }  // namespace Sound

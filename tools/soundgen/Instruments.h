@@ -3,8 +3,6 @@
 // and a light drum kit. Each call renders one note or hit, tail included.
 #pragma once
 
-#include <string_view>
-
 #include "Synth.h"
 
 namespace Sound {
@@ -39,8 +37,5 @@ enum class Drum {
 // seconds, `velocity` 0..1. Noise is used for breath, picks and mallets.
 Buffer PlayNote(Instrument instrument, double midi, double held, double velocity, Noise& noise);
 Buffer Hit(Drum drum, double velocity, Noise& noise);
-
-// For error messages and the report.
-std::string_view Name(Instrument instrument);
 
 }  // namespace Sound
