@@ -207,7 +207,7 @@ std::array<double, 3> Balance(const Buffer& b) {
 bool WritePicture(const std::filesystem::path& file, const Buffer& s) {
     const double seconds = static_cast<double>(s.size()) / Rate;
     const int width = std::clamp(static_cast<int>(seconds * 200), 240, 1600);
-    const int wave = 70, spec = 240, height = wave + spec;
+    const int wave = 70, bands = 240, height = wave + bands;
     std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * height * 3, 0);
     auto put = [&](int x, int y, std::array<std::uint8_t, 3> c) {
         std::size_t at = (static_cast<std::size_t>(y) * width + x) * 3;
@@ -227,8 +227,8 @@ bool WritePicture(const std::filesystem::path& file, const Buffer& s) {
                              : clipLine ? std::array<std::uint8_t, 3>{90, 40, 40} : std::array<std::uint8_t, 3>{18, 18, 24});
         }
         auto m = Spectrum(s, (from + to) / 2);
-        for (int y = 0; y < spec; ++y) {
-            double h0 = 1.0 - (y + 1.0) / spec, h1 = 1.0 - static_cast<double>(y) / spec;
+        for (int y = 0; y < bands; ++y) {
+            double h0 = 1.0 - (y + 1.0) / bands, h1 = 1.0 - static_cast<double>(y) / bands;
             double e = 0;
             for (std::size_t k = static_cast<std::size_t>(BinAt(h0)); k <= static_cast<std::size_t>(BinAt(h1)) && k < m.size(); ++k)
                 e = std::max(e, m[k]);
