@@ -1,5 +1,6 @@
 #include "platform/engine/ui/Graphic.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ui/ComponentLookup.h"
@@ -11,6 +12,22 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
+
+namespace Brindlo::Engine {
+
+void FieldCodec<TextFont>::Read(const Json& j, TextFont& out, LoadContext& ctx, const std::string& path) {
+    if (j.is_null()) {
+        out = {};
+        return;
+    }
+    std::optional<TextFont> named = j.is_string() ? TextFont::Named(j.get_ref<const std::string&>()) : std::nullopt;
+    if (named)
+        out = std::move(*named);
+    else
+        ctx.Error(path, "expected \"display\", \"body\" or the resource path of a .ttf, .otf or .ttc file");
+}
+
+}  // namespace Brindlo::Engine
 
 namespace Brindlo::Engine::Ui {
 
@@ -162,6 +179,9 @@ void Text::Describe(TypeBuilder<Text>& t) {
     // "alignment" is added where the types are registered: its names belong with Render.h.
     t.Inherits<Graphic>();
     t.Field("text", &Text::text).Field("font", &Text::font).Field("fontSize", &Text::fontSize);
+    t.Field("wrap", &Text::wrap).Field("bestFit", &Text::bestFit).Field("minFontSize", &Text::minFontSize);
+    t.Field("outlineWidth", &Text::outlineWidth).Field("outlineColor", &Text::outlineColor);
+    t.Field("shadowOffset", &Text::shadowOffset).Field("shadowColor", &Text::shadowColor);
     t.Method("SetText", &Text::SetText);
 }
 
@@ -179,6 +199,13 @@ void Text::Draw(const ResolvedRect& resolved, Color finalColor, DrawList& out) c
     cmd.alignment = alignment;
     cmd.rect = bounds;
     cmd.textColor = finalColor;
+    cmd.wrap = wrap;
+    cmd.bestFit = bestFit;
+    cmd.minFontSize = minFontSize * verticalScale;
+    cmd.outlineWidth = std::max(0.0f, outlineWidth) * verticalScale;
+    cmd.outlineColor = outlineColor;
+    cmd.shadowOffset = shadowOffset * verticalScale;
+    cmd.shadowColor = shadowColor;
     out.commands.push_back(std::move(cmd));
 }
 

@@ -49,9 +49,20 @@ std::optional<Image> LoadImage(const std::filesystem::path& file);
 Engine::Vec2 WindowToScreen(Engine::Vec2 window, int windowWidth, int windowHeight, int drawableWidth,
                             int drawableHeight);
 
+// Rendered texts are kept while they are drawn. One unused for KeepFrames goes;
+// past the budget or the count, the least recently drawn go first, but never
+// one the current frame draws.
+inline constexpr std::uint64_t TextCacheKeepFrames = 120;
+inline constexpr std::size_t TextCacheBudgetBytes = 24u << 20;
+inline constexpr std::size_t TextCacheMaxEntries = 512;
+
 struct FrameStats {
     int drawCalls = 0;  // geometry batches plus text blits
     int commands = 0;
+    int textLayouts = 0;  // texts measured and fitted this frame (the others were laid out before)
+    int textRenders = 0;  // texts rendered into textures this frame (the others came from the cache)
+    int cachedTexts = 0;  // text textures kept after this frame
+    std::size_t cachedTextBytes = 0;
 };
 
 class Window {
@@ -109,6 +120,9 @@ struct ProfileReport {
     double engineMedianMs = 0, listMedianMs = 0, drawMedianMs = 0, presentMedianMs = 0;
     double firstFrameMs = 0;                 // from `started` to the first frame shown
     FrameStats lastFrame;
+    int textLayouts = 0;       // texts measured and fitted over the whole run
+    int textRenders = 0;       // texts rendered into textures over the whole run
+    int framesRendering = 0;   // frames that rendered any text
     double peakRssMb = 0;
     std::string renderer;
     int width = 0, height = 0;

@@ -120,6 +120,9 @@ ProfileReport RunProfile(Engine::Engine& engine, Window& window, int frames,
         listMs.push_back(ms(t1, t2));
         drawMs.push_back(ms(t2, t3));
         presentMs.push_back(ms(t3, t4));
+        report.textLayouts += window.LastFrame().textLayouts;
+        report.textRenders += window.LastFrame().textRenders;
+        report.framesRendering += window.LastFrame().textRenders > 0;
         if (i == 0) report.firstFrameMs = ms(started, t4);
     }
     report.frames = static_cast<int>(cpu.size());
@@ -140,18 +143,20 @@ ProfileReport RunProfile(Engine::Engine& engine, Window& window, int frames,
 }
 
 std::string ProfileReport::Format() const {
-    char text[512];
+    char text[768];
     std::snprintf(text, sizeof text,
                   "frames: %d at %dx%d (renderer %s)\n"
                   "cpu ms/frame: median %.3f p99 %.3f\n"
                   "wall ms/frame: median %.3f p99 %.3f\n"
                   "  median ms: engine frame %.3f, draw list %.3f, draw %.3f, present %.3f\n"
                   "draw calls: %d (%d commands) in the last frame\n"
+                  "text renders: %d in %d of the frames (%d layouts); %d texts cached (%.0f KB)\n"
                   "first frame: %.1f ms after start\n"
                   "peak rss: %.1f MB\n",
                   frames, width, height, renderer.c_str(), cpuMedianMs, cpuP99Ms, wallMedianMs, wallP99Ms,
                   engineMedianMs, listMedianMs, drawMedianMs, presentMedianMs,
-                  lastFrame.drawCalls, lastFrame.commands, firstFrameMs, peakRssMb);
+                  lastFrame.drawCalls, lastFrame.commands, textRenders, framesRendering, textLayouts, lastFrame.cachedTexts,
+                  static_cast<double>(lastFrame.cachedTextBytes) / 1024.0, firstFrameMs, peakRssMb);
     return text;
 }
 

@@ -1,7 +1,5 @@
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,33 +13,10 @@ namespace {
 
 using Engine::DrawCommand;
 using Engine::DrawSpace;
-using Engine::TextAlignment;
 using Engine::Vec2;
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Engine::Clamp01(v) * 255.0f)); }
 SDL_Color ToSdl(Engine::Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
-
-// DejaVu Sans through fontconfig, looked up once; the usual Debian path if that fails.
-const std::string& DefaultFontFile() {
-    static const std::string file = [] {
-        std::string found = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-        if (!FcInit()) return found;
-        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("DejaVu Sans"));
-        if (!pattern) return found;
-        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
-        FcResult result = FcResultNoMatch;
-        if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
-            FcChar8* path = nullptr;
-            if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
-                found = reinterpret_cast<const char*>(path);
-            FcPatternDestroy(match);
-        }
-        FcPatternDestroy(pattern);
-        return found;
-    }();
-    return file;
-}
 
 // SVGs are rasterised at the size they are drawn, rounded up to a quarter octave
 // so a tweened scale does not rasterise every frame.
@@ -49,23 +24,6 @@ int SizeBucket(float pixels) {
     float clamped = std::clamp(pixels, 8.0f, 4096.0f);
     float steps = std::ceil(std::log2(clamped) * 4.0f - 1e-4f);
     return std::min(4096, static_cast<int>(std::ceil(std::exp2(steps / 4.0f))));
-}
-
-int HorizontalAlign(TextAlignment a) {
-    switch (a) {
-        case TextAlignment::TopLeft: case TextAlignment::Left: case TextAlignment::BottomLeft: return TTF_WRAPPED_ALIGN_LEFT;
-        case TextAlignment::TopRight: case TextAlignment::Right: case TextAlignment::BottomRight: return TTF_WRAPPED_ALIGN_RIGHT;
-        default: return TTF_WRAPPED_ALIGN_CENTER;
-    }
-}
-
-// 0 top, 1 middle, 2 bottom.
-int VerticalAlign(TextAlignment a) {
-    switch (a) {
-        case TextAlignment::TopLeft: case TextAlignment::Top: case TextAlignment::TopRight: return 0;
-        case TextAlignment::BottomLeft: case TextAlignment::Bottom: case TextAlignment::BottomRight: return 2;
-        default: return 1;
-    }
 }
 
 SDL_Texture* UploadSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
@@ -95,9 +53,6 @@ Painter::~Painter() {
         if (image.texture) SDL_DestroyTexture(image.texture);
         for (auto& [size, texture] : image.svgBySize) SDL_DestroyTexture(texture);
     }
-    for (auto& [key, text] : texts_)
-        if (text.texture) SDL_DestroyTexture(text.texture);
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
 }
 
 Painter::ImageEntry& Painter::LoadEntry(const std::string& path) {
@@ -157,20 +112,6 @@ SDL_Texture* Painter::TextureFor(const DrawCommand& cmd, float drawnWidth, float
     return texture;
 }
 
-TTF_Font* Painter::Font(const std::string& resourcePath, int size) {
-    std::string file = DefaultFontFile();
-    if (!resourcePath.empty()) {
-        if (auto resolved = resources_.Resolve(resourcePath); resolved && std::filesystem::exists(*resolved))
-            file = resolved->string();
-    }
-    FontKey key{file, size};
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(file.c_str(), size);
-    if (!font) Engine::Log::Warning("cannot open the font " + file + ": " + SDL_GetError());
-    fonts_[key] = font;
-    return font;
-}
-
 void Painter::Flush() {
     if (!indices_.empty()) {
         SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
@@ -180,74 +121,6 @@ void Painter::Flush() {
     vertices_.clear();
     indices_.clear();
     batchTexture_ = nullptr;
-}
-
-void Painter::DrawText(const DrawCommand& cmd, const Engine::ScreenProjection& view, int screenHeight) {
-    Vec2 low{cmd.rect.x, cmd.rect.y};
-    Vec2 high{cmd.rect.x + cmd.rect.width, cmd.rect.y + cmd.rect.height};
-    float size = cmd.fontSize;
-    if (cmd.space == DrawSpace::World) {
-        low = view.WorldToScreen(low);
-        high = view.WorldToScreen(high);
-        size *= view.pixelsPerUnit;
-    }
-    int pixels = static_cast<int>(std::lround(size));
-    if (pixels < 1 || cmd.textColor.a <= 0) return;
-    TTF_Font* font = Font(cmd.font, pixels);
-    if (!font) return;
-
-    int wrap = std::max(0, static_cast<int>(high.x - low.x));
-    int align = HorizontalAlign(cmd.alignment);
-    SDL_Color color = ToSdl(cmd.textColor);
-    // Alpha is applied when drawing, so a fading text keeps its one texture.
-    textKey_.assign(cmd.text);
-    textKey_ += '\x1f';
-    textKey_ += cmd.font;
-    char numbers[64];
-    std::snprintf(numbers, sizeof numbers, "\x1f%d/%d/%d/%02x%02x%02x", pixels, wrap, align, color.r, color.g, color.b);
-    textKey_ += numbers;
-    TextEntry& entry = texts_[textKey_];
-    if (!entry.texture) {
-        TTF_SetFontWrappedAlign(font, align);
-        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, cmd.text.c_str(), {color.r, color.g, color.b, 255},
-                                                              static_cast<Uint32>(wrap));
-        if (surface) {
-            entry.width = surface->w;
-            entry.height = surface->h;
-        }
-        entry.texture = UploadSurface(renderer_, surface);
-        if (!entry.texture) {
-            texts_.erase(textKey_);
-            return;
-        }
-    }
-    entry.lastUsed = frame_;
-
-    // The rect's top edge in SDL's y-down pixels.
-    float left = low.x, top = static_cast<float>(screenHeight) - high.y;
-    float boxWidth = high.x - low.x, boxHeight = high.y - low.y;
-    float w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
-    float x = align == TTF_WRAPPED_ALIGN_LEFT ? left : align == TTF_WRAPPED_ALIGN_RIGHT ? left + boxWidth - w
-                                                                                       : left + (boxWidth - w) * 0.5f;
-    int vertical = VerticalAlign(cmd.alignment);
-    float y = vertical == 0 ? top : vertical == 2 ? top + boxHeight - h : top + (boxHeight - h) * 0.5f;
-    SDL_FRect dst{std::round(x), std::round(y), w, h};
-    SDL_SetTextureAlphaMod(entry.texture, color.a);
-    SDL_RenderCopyF(renderer_, entry.texture, nullptr, &dst);
-    ++stats_.drawCalls;
-}
-
-void Painter::DropUnusedTexts() {
-    // Texts that change (a counter, a timer) would otherwise pile up textures.
-    constexpr std::uint64_t keepFrames = 120;
-    for (auto it = texts_.begin(); it != texts_.end();) {
-        if (it->second.lastUsed + keepFrames < frame_) {
-            SDL_DestroyTexture(it->second.texture);
-            it = texts_.erase(it);
-        } else {
-            ++it;
-        }
-    }
 }
 
 FrameStats Painter::Draw(const Engine::DrawList& list, int drawableWidth, int drawableHeight) {
@@ -267,7 +140,7 @@ FrameStats Painter::Draw(const Engine::DrawList& list, int drawableWidth, int dr
     for (const DrawCommand& cmd : list.commands) {
         if (cmd.IsText()) {
             Flush();
-            DrawText(cmd, view, height);
+            texts_.Draw(cmd, view, height, frame_, stats_);
             continue;
         }
         if (cmd.vertices.empty()) continue;
@@ -300,7 +173,7 @@ FrameStats Painter::Draw(const Engine::DrawList& list, int drawableWidth, int dr
         }
     }
     Flush();
-    if (frame_ % 60 == 0) DropUnusedTexts();
+    texts_.EndFrame(frame_, stats_);
     return stats_;
 }
 

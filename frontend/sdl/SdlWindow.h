@@ -12,6 +12,7 @@
 
 #include "frontend/sdl/Frontend.h"
 #include "frontend/sdl/Overlays.h"
+#include "frontend/sdl/TextPainter.h"
 #include "platform/engine/Input.h"
 
 namespace Brindlo::Engine {
@@ -23,7 +24,8 @@ namespace Brindlo::Frontend {
 // Turns draw lists into SDL calls; owns every texture and font it loads.
 class Painter {
 public:
-    Painter(SDL_Renderer* renderer, Engine::Resources& resources) : renderer_(renderer), resources_(resources) {}
+    Painter(SDL_Renderer* renderer, Engine::Resources& resources)
+        : renderer_(renderer), resources_(resources), texts_(renderer, resources) {}
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
@@ -39,30 +41,15 @@ private:
         int width = 0, height = 0;                  // natural size
         std::map<int, SDL_Texture*> svgBySize;      // longest side in pixels (a size bucket) -> raster
     };
-    struct TextEntry {
-        SDL_Texture* texture = nullptr;
-        int width = 0, height = 0;
-        std::uint64_t lastUsed = 0;
-    };
-    struct FontKey {
-        std::string file;
-        int size;
-        bool operator<(const FontKey& o) const { return size != o.size ? size < o.size : file < o.file; }
-    };
 
     SDL_Texture* TextureFor(const Engine::DrawCommand& cmd, float drawnWidth, float drawnHeight);
     ImageEntry& LoadEntry(const std::string& path);
-    TTF_Font* Font(const std::string& resourcePath, int size);
-    void DrawText(const Engine::DrawCommand& cmd, const Engine::ScreenProjection& view, int drawableHeight);
     void Flush();
-    void DropUnusedTexts();
 
     SDL_Renderer* renderer_;
     Engine::Resources& resources_;
     std::unordered_map<std::string, ImageEntry> images_;
-    std::map<FontKey, TTF_Font*> fonts_;
-    std::unordered_map<std::string, TextEntry> texts_;
-    std::string textKey_;  // reused between lookups
+    TextPainter texts_;
     std::uint64_t frame_ = 0;
 
     // The batch being gathered: consecutive commands that share a texture.

@@ -3,6 +3,7 @@
 // commands. Nothing here knows about SDL or any graphics API; headless runs can
 // build the list too (tests check what would be drawn, where).
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,30 @@ enum class DrawSpace : std::uint8_t { World, Screen };
 
 enum class TextAlignment : std::uint8_t { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
+// Faces by what the text is for; the front end maps each to an installed face.
+// Display: titles, buttons, the top bar. Body: small running text.
+enum class FontRole : std::uint8_t { Body, Display };
+
+// The face a text is drawn in: a role, or a font file among the resources,
+// which wins when it is set.
+struct TextFont {
+    FontRole role = FontRole::Body;
+    std::string file;  // resource path of a font file; empty: the role's face
+
+    // Content names a face with one string: "body" or "display", or the resource
+    // path of a font file (ending in .ttf, .otf or .ttc); "" is "body". Anything
+    // else names no face.
+    static std::optional<TextFont> Named(std::string_view name) {
+        if (name.empty() || name == "body") return TextFont{};
+        if (name == "display") return TextFont{FontRole::Display, {}};
+        for (std::string_view ending : {".ttf", ".otf", ".ttc"})
+            if (name.size() > ending.size() && name.ends_with(ending))
+                return TextFont{FontRole::Body, std::string(name)};
+        return std::nullopt;
+    }
+    bool operator==(const TextFont&) const = default;
+};
+
 struct DrawVertex {
     Vec2 position;
     Vec2 uv;  // 0..1 over the texture, (0,0) its top-left pixel as the image is stored
@@ -33,13 +58,21 @@ struct DrawCommand {
     std::vector<std::uint16_t> indices;  // triangles; empty: vertices are quads of 4 (0,1,2 / 0,2,3)
 
     // Text commands carry no vertices: the front end lays the text out in `rect`.
-    // rect and fontSize are in the command's space (world units for World text).
+    // Every length of a text (rect, sizes, outline, shadow) is in the command's
+    // space: world units for World text, pixels for Screen text.
     std::string text;
-    std::string font;  // resource path or empty for the default font
+    TextFont font;
     float fontSize = 0;
     TextAlignment alignment = TextAlignment::Center;
     Rect rect{};
-    Color textColor{};
+    Color textColor{};  // its alpha fades the outline and the shadow too
+    bool wrap = true;       // lines break between words at the rect's width
+    bool bestFit = false;   // the size shrinks, no lower than minFontSize, until the text fits the rect
+    float minFontSize = 0;
+    float outlineWidth = 0;  // 0: no outline
+    Color outlineColor{};
+    Vec2 shadowOffset{};  // y up; (0, 0): no shadow
+    Color shadowColor{};
 
     // Sort keys: world by layer then order; screen by canvas order then hierarchy order.
     int sortingLayer = 0;

@@ -252,6 +252,223 @@ TEST_F(Painting, InvisibleTextLeavesNoInk) {
     EXPECT_TRUE(Near(ScreenPixel(image, 50, 100), Background));
 }
 
+// ---- text with outline, shadow and fitting -------------------------------------------
+
+// Ink: clearly off the background, not just a faint antialiased edge.
+bool IsInk(Color c) {
+    return std::abs(c.r - Background.r) + std::abs(c.g - Background.g) + std::abs(c.b - Background.b) > 0.3f;
+}
+
+DrawCommand WhiteText(std::string text, Rect rect, float size) {
+    DrawCommand cmd;
+    cmd.space = DrawSpace::Screen;
+    cmd.text = std::move(text);
+    cmd.fontSize = size;
+    cmd.rect = rect;
+    cmd.alignment = TextAlignment::Center;
+    cmd.textColor = Color::White();
+    return cmd;
+}
+
+TEST_F(Painting, OutlineRingsTheGlyphsInItsColour) {
+    for (FontRole role : {FontRole::Display, FontRole::Body}) {
+        SCOPED_TRACE(role == FontRole::Display ? "display" : "body");
+        DrawList list = EmptyList();
+        DrawCommand text = WhiteText("HI", {0, 50, 100, 100}, 48);
+        text.font.role = role;
+        text.outlineWidth = 3;
+        text.outlineColor = {1, 0, 0, 1};
+        list.commands.push_back(text);
+        Image image = DrawAndRead(list);
+
+        int white = 0, red = 0, rowsWithWhite = 0, rowsStartingRed = 0;  // rows scanned from the left
+        for (int y = 0; y < Height; ++y) {
+            bool decided = false, startsRed = false, hasWhite = false;
+            for (int x = 0; x < Width; ++x) {
+                Color c = ScreenPixel(image, x, y);
+                // Edges blend with the background; the first pixel that is clearly one or the other counts.
+                bool isRed = c.r > 0.7f && c.g < 0.3f, whitish = c.g > 0.7f;
+                bool isWhite = c.r > 0.9f && c.g > 0.9f && c.b > 0.9f;
+                if (!decided && (isRed || whitish)) {
+                    decided = true;
+                    startsRed = isRed;
+                }
+                red += isRed;
+                white += isWhite;
+                hasWhite |= isWhite;
+            }
+            rowsWithWhite += hasWhite;
+            rowsStartingRed += hasWhite && startsRed;
+        }
+        EXPECT_GT(white, 100) << "the fill shows";
+        EXPECT_GT(red, 100) << "so does the outline";
+        EXPECT_GT(rowsWithWhite, 20);
+        EXPECT_EQ(rowsStartingRed, rowsWithWhite) << "every row of fill has outline before it";
+    }
+}
+
+TEST_F(Painting, ShadowFallsByItsOffsetWithYUp) {
+    DrawList list = EmptyList();
+    DrawCommand text = WhiteText("HI", {0, 50, 100, 100}, 48);
+    text.shadowOffset = {5, -5};  // right and down
+    text.shadowColor = {0, 1, 0, 1};
+    list.commands.push_back(text);
+    Image image = DrawAndRead(list);
+
+    double whiteX = 0, whiteY = 0, greenX = 0, greenY = 0;
+    int white = 0, green = 0;
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) {
+            Color c = ScreenPixel(image, x, y);
+            if (c.r > 0.9f && c.g > 0.9f && c.b > 0.9f) whiteX += x, whiteY += y, ++white;
+            if (c.g > 0.9f && c.r < 0.1f && c.b < 0.1f) greenX += x, greenY += y, ++green;
+        }
+    ASSERT_GT(white, 100);
+    ASSERT_GT(green, 30);
+    EXPECT_GT(greenX / green, whiteX / white + 1) << "to the right";
+    EXPECT_LT(greenY / green, whiteY / white - 1) << "and below";
+}
+
+struct FitPixelCase {
+    std::string what;
+    bool bestFit;
+    bool inkOutside;
+};
+
+void PrintTo(const FitPixelCase& c, std::ostream* os) { *os << c.what; }
+
+class FitPixels : public Painting, public testing::WithParamInterface<FitPixelCase> {};
+
+TEST_P(FitPixels, AFittedTextLeavesNoInkOutsideItsRect) {
+    const auto& c = GetParam();
+    const Rect rect{10, 70, 80, 60};
+    for (std::string words : {"Supercalifragilistic", "\u00bfSeguimos jugando ma\u00f1ana? \u00a1S\u00ed!"}) {
+        SCOPED_TRACE(words);
+        DrawList list = EmptyList();
+        DrawCommand text = WhiteText(words, rect, 40);
+        text.font.role = FontRole::Display;
+        text.bestFit = c.bestFit;
+        text.minFontSize = 8;
+        text.outlineWidth = 2;
+        text.outlineColor = {0, 0, 0, 1};
+        text.shadowOffset = {3, -3};
+        text.shadowColor = {0, 0, 0, 0.6f};
+        list.commands.push_back(text);
+        Image image = DrawAndRead(list);
+        int inside = 0, outside = 0;
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x) {
+                if (!IsInk(ScreenPixel(image, x, y))) continue;
+                (rect.Contains({x + 0.5f, y + 0.5f}) ? inside : outside)++;
+            }
+        EXPECT_GT(inside, 50);
+        EXPECT_EQ(outside > 0, c.inkOutside) << outside << " pixels of ink outside";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FitPixels,
+                         testing::Values(FitPixelCase{"BestFit", true, false},
+                                         FitPixelCase{"WithoutItTheTextRunsOver", false, true}),
+                         [](const testing::TestParamInfo<FitPixelCase>& p) { return p.param.what; });
+
+// Spanish letters have glyphs in both faces: none draws the missing-glyph box, and a
+// small accented letter is its plain letter with a mark over it (below the mark
+// it inks exactly what the plain letter inks).
+TEST_F(Painting, SpanishLettersAreDrawnInBothFaces) {
+    struct Letter {
+        const char* letter;
+        const char* plain;  // null: no plain form to compare with
+    };
+    const Letter letters[] = {{"\u00f1", "n"}, {"\u00e1", "a"}, {"\u00e9", "e"}, {"\u00f3", "o"}, {"\u00fa", "u"},
+                              {"\u00fc", "u"}, {"\u00d1", nullptr}, {"\u00c9", nullptr}, {"\u00bf", nullptr},
+                              {"\u00a1", nullptr}};
+    using Rows = std::vector<std::string>;
+    auto draw = [&](const char* letter, FontRole role) {
+        DrawList list = EmptyList();
+        DrawCommand text = WhiteText(letter, {0, 0, 100, 200}, 60);
+        text.alignment = TextAlignment::BottomLeft;
+        text.font.role = role;
+        list.commands.push_back(text);
+        Image image = DrawAndRead(list);
+        Rows rows;
+        for (int y = 0; y < Height; ++y) {
+            std::string row;
+            for (int x = 0; x < Width; ++x) row += IsInk(ScreenPixel(image, x, y)) ? '#' : '.';
+            rows.push_back(row);
+        }
+        return rows;
+    };
+    auto topRow = [](const Rows& rows) {
+        int top = -1;
+        for (int y = 0; y < Height; ++y)
+            if (rows[y].find('#') != std::string::npos) top = y;
+        return top;
+    };
+    for (FontRole role : {FontRole::Display, FontRole::Body}) {
+        Rows missing = draw("\ue000", role);  // a private-use character: no face has it
+        for (const Letter& c : letters) {
+            SCOPED_TRACE(std::string(role == FontRole::Display ? "display " : "body ") + c.letter);
+            Rows drawn = draw(c.letter, role);
+            ASSERT_GT(topRow(drawn), 5) << "it inks";
+            EXPECT_NE(drawn, missing);
+            if (!c.plain) continue;
+            Rows plain = draw(c.plain, role);
+            int top = topRow(plain);
+            for (int y = 0; y <= top; ++y) EXPECT_EQ(drawn[y], plain[y]) << "row " << y;
+            EXPECT_GT(topRow(drawn), top + 1) << "a mark above";
+        }
+    }
+}
+
+TEST_F(Painting, SteadyTextIsRenderedOnceAndTheCacheStaysBounded) {
+    DrawList list = EmptyList();
+    DrawCommand text = WhiteText("Level 1", {0, 100, 100, 50}, 20);
+    text.outlineWidth = 2;
+    text.outlineColor = {0, 0, 0, 1};
+    text.bestFit = true;
+    list.commands.push_back(text);
+    window_->Draw(list);
+    window_->Present();
+    EXPECT_EQ(window_->LastFrame().textRenders, 1);
+    for (float alpha : {1.0f, 0.5f}) {  // a fade keeps the texture
+        list.commands[0].textColor.a = alpha;
+        window_->Draw(list);
+        window_->Present();
+        EXPECT_EQ(window_->LastFrame().textRenders, 0);
+    }
+    list.commands[0].outlineColor = {1, 0, 0, 1};
+    window_->Draw(list);
+    window_->Present();
+    EXPECT_EQ(window_->LastFrame().textRenders, 1) << "a new outline is a new text";
+    list.commands[0].rect.width = 98;  // a pulsing button: the same lines at the same size
+    window_->Draw(list);
+    window_->Present();
+    EXPECT_EQ(window_->LastFrame().textLayouts, 1);
+    EXPECT_EQ(window_->LastFrame().textRenders, 0);
+
+    // A countdown: a new text every frame. Old ones go once they are unused.
+    for (int i = 0; i < 400; ++i) {
+        list.commands[0].text = std::to_string(i);
+        window_->Draw(list);
+        window_->Present();
+    }
+    EXPECT_LE(window_->LastFrame().cachedTexts, static_cast<int>(Brindlo::Frontend::TextCacheKeepFrames + 60));
+
+    // One frame with more texts than the cache keeps: they all draw, and the next
+    // frame trims the cache back to its bound.
+    list.commands.clear();
+    for (int i = 0; i < static_cast<int>(Brindlo::Frontend::TextCacheMaxEntries) + 20; ++i)
+        list.commands.push_back(WhiteText("#" + std::to_string(i), {0, 0, 20, 20}, 8));
+    window_->Draw(list);
+    window_->Present();
+    EXPECT_EQ(window_->LastFrame().textRenders, static_cast<int>(Brindlo::Frontend::TextCacheMaxEntries) + 20);
+    list.commands.resize(1);
+    list.commands[0].text = "last";
+    window_->Draw(list);
+    window_->Present();
+    EXPECT_LE(window_->LastFrame().cachedTexts, static_cast<int>(Brindlo::Frontend::TextCacheMaxEntries));
+}
+
 struct PointerCase {
     std::string what;
     Vec2 window;

@@ -98,6 +98,8 @@ TEST(Validate, TheBrokenFolderReportsEachFaultWhereItIs) {
         {"LevelNormal/Level1.json:/children/4/children/3/children/2/components/0/audioClip: ",
          "audio clip \"Sound/Boom\" was not found"},
         {"UI/Picker.json:/components/0/itemButton: ", "no template \"UI/Option\""},
+        {"UI/Labels.json:/children/2/components/0/font: ", "expected \"display\", \"body\" or the resource path"},
+        {"UI/Labels.json:/children/3/components/0/font: ", "no font file \"Fonts/Gone.ttf\""},
         {"Skeletons/hero.json:/images/1/path: ", "no image file \"Skeletons/arm.svg\""},
         // records and the level count
         {"Skeletons/broken.json:/bones/1/parent: ", "unknown parent bone"},

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/engine/Render.h"
 #include "platform/skeleton/SkeletonLoader.h"
 #include "tools/validate/Checks.h"
 
@@ -116,6 +117,7 @@ public:
         for (const AssetField& field : AssetFields)
             if (IsOrDerivesFrom(info, field.type))
                 ForEachString(component, field.member, path, [&](const std::string& value, const std::string& at) {
+                    if (field.kind == AssetKind::Font) return Font(value, at);
                     if (!value.empty()) Path(value, field.kind, at);
                 });
         if (IsOrDerivesFrom(info, "SkeletonAnimation") || IsOrDerivesFrom(info, "SkeletonGraphic"))
@@ -123,6 +125,13 @@ public:
     }
 
 private:
+    // A font role needs no file; a name that is neither a role nor a font file is
+    // the loader's error, reported with the template.
+    void Font(const std::string& value, const std::string& at) {
+        auto font = Engine::TextFont::Named(value);
+        if (font && !font->file.empty()) Path(font->file, AssetKind::Font, at);
+    }
+
     void Path(const std::string& value, AssetKind kind, const std::string& at) {
         Engine::Resources& resources = engine_.GetResources();
         if (kind == AssetKind::Skeleton) {

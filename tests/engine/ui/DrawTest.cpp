@@ -168,16 +168,22 @@ TEST_F(UiDrawTest, CanvasGroupAlphasMultiplyIntoEveryColour) {
     EXPECT_FLOAT_EQ(DrawScene(GetScene()).commands[1].textColor.a, 0.5f);
 }
 
-TEST_F(UiDrawTest, TextCarriesItsRectAndScaledFontInPixels) {
+TEST_F(UiDrawTest, TextCarriesItsRectAndScaledLengthsInPixels) {
     SceneObject& canvas = AddCanvas();
     auto& scaler = canvas.AddComponent<CanvasScaler>();
     scaler.referenceResolution = {500, 500};  // 2 pixels per unit on this 1000x1000 screen
     SceneObject& button = AddRect(canvas, "Button", {100, 100, 100, 40});
     Text& label = AddRect(button, "Label", {0, 0, 100, 40}).AddComponent<Text>();
     label.text = "Play \u2192";
-    label.font = "Fonts/Round.ttf";
+    label.font = {FontRole::Body, "Fonts/Round.ttf"};
     label.fontSize = 20;
     label.alignment = TextAlignment::Center;
+    label.bestFit = true;
+    label.minFontSize = 8;
+    label.wrap = false;
+    label.outlineWidth = 2;
+    label.outlineColor = {0.1f, 0.2f, 0.3f, 1};
+    label.shadowOffset = {1, -2};
     button.LocalScale() = {1.5f, 1.5f, 1};
 
     DrawList list = DrawScene(GetScene());
@@ -185,11 +191,19 @@ TEST_F(UiDrawTest, TextCarriesItsRectAndScaledFontInPixels) {
     const DrawCommand& cmd = list.commands[0];
     ASSERT_TRUE(cmd.IsText());
     EXPECT_EQ(cmd.text, "Play \u2192");
-    EXPECT_EQ(cmd.font, "Fonts/Round.ttf");
-    EXPECT_FLOAT_EQ(cmd.fontSize, 60);
+    EXPECT_EQ(cmd.font, (TextFont{FontRole::Body, "Fonts/Round.ttf"}));
     EXPECT_EQ(cmd.alignment, TextAlignment::Center);
     Testing::ExpectRectNear(cmd.rect, {200, 200, 300, 120});
     EXPECT_TRUE(cmd.vertices.empty());
+    // Every length grows with the scale factor and the button's tween scale alike.
+    EXPECT_FLOAT_EQ(cmd.fontSize, 60);
+    EXPECT_FLOAT_EQ(cmd.minFontSize, 24);
+    EXPECT_FLOAT_EQ(cmd.outlineWidth, 6);
+    EXPECT_FLOAT_EQ(cmd.shadowOffset.x, 3);
+    EXPECT_FLOAT_EQ(cmd.shadowOffset.y, -6);
+    EXPECT_TRUE(cmd.bestFit);
+    EXPECT_FALSE(cmd.wrap);
+    EXPECT_FLOAT_EQ(cmd.outlineColor.b, 0.3f);
 }
 
 TEST_F(UiDrawTest, CommandsCarryTheirCanvasSortingOrder) {

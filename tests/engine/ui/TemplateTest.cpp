@@ -47,7 +47,8 @@ TEST_F(UiTemplateTest, EveryUiTypeIsRegisteredWithItsFields) {
         {"RectMask2D", {}},
         {"Image", {"sprite", "color", "raycastTarget", "imageType", "fillMethod", "fillOrigin", "fillAmount",
                    "fillClockwise", "preserveAspect"}},
-        {"Text", {"text", "font", "fontSize", "color", "alignment", "raycastTarget"}},
+        {"Text", {"text", "font", "fontSize", "color", "alignment", "raycastTarget", "wrap", "bestFit", "minFontSize",
+                  "outlineWidth", "outlineColor", "shadowOffset", "shadowColor"}},
         {"Button", {"interactable", "transition", "targetGraphic", "normalColor", "pressedColor", "onClick",
                     "onPointerDown", "onPointerUp", "onPointerEnter", "onPointerExit"}},
         {"Slider", {"value", "minValue", "maxValue", "wholeNumbers", "direction", "fillRect", "handleRect",
@@ -128,6 +129,40 @@ TEST_F(UiTemplateTest, DriverWillNotClickWhatAPersonCouldNotReach) {
     EXPECT_FALSE(ui.ClickButton("NoSuchButton"));
     Frame();
     EXPECT_THAT(played, ElementsAre("level1"));
+}
+
+TEST_F(UiTemplateTest, TextFontIsARoleOrAFontFile) {
+    struct Case {
+        const char* value;              // the JSON of "font"
+        std::optional<TextFont> font;   // none: the loader reports the field
+    };
+    const Case cases[] = {
+        {R"("display")", TextFont{FontRole::Display, {}}},
+        {R"("body")", TextFont{}},
+        {R"("")", TextFont{}},
+        {"null", TextFont{}},
+        {R"("Fonts/Round.ttf")", TextFont{FontRole::Body, "Fonts/Round.ttf"}},
+        {R"("Fonts/Round.otf")", TextFont{FontRole::Body, "Fonts/Round.otf"}},
+        {R"("Display")", std::nullopt},
+        {R"("Fonts/Round")", std::nullopt},
+        {"3", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        std::string json = R"({"name": "L", "components": [{"type": "Text", "font": )";
+        auto label = Resources::Parse("Label", json + c.value + "}]}");
+        ASSERT_NE(label, nullptr);
+        auto errors = engine.GetResources().Check(*label);
+        if (!c.font) {
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_THAT(errors[0], ::testing::HasSubstr("/components/0/font: expected \"display\", \"body\""));
+            continue;
+        }
+        EXPECT_THAT(errors, IsEmpty());
+        SceneObject* object = engine.GetResources().Instantiate(*label);
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(object->GetComponent<Text>()->font, *c.font);
+    }
 }
 
 TEST_F(UiTemplateTest, BadUiContentIsReportedWithItsPath) {
