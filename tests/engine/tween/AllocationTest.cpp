@@ -1,34 +1,9 @@
 // Steady frames of a busy scene allocate nothing: every allocation in this test
-// binary goes through the counting operator new below.
+// binary is counted (tests/support/CountingNew).
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "TweenTestSupport.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#include "tests/support/CountingNew.h"
 
 namespace Brindlo::Engine {
 namespace {
@@ -54,9 +29,9 @@ TEST_F(AllocationTest, SteadyFramesAllocateNothing) {
     }
     Run(2);  // warm up: every loop end, callback and event seen at least once
 
-    const long before = allocations.load();
+    const long before = Brindlo::Testing::AllocationCount();
     for (int frame = 0; frame < 200; ++frame) tweens.Tick(engine);
-    const long during = allocations.load() - before;
+    const long during = Brindlo::Testing::AllocationCount() - before;
 
     EXPECT_EQ(during, 0);
     EXPECT_GT(updates, 0);
