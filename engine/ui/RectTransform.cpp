@@ -1,6 +1,7 @@
 #include "platform/engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "engine/ui/ComponentLookup.h"
@@ -50,14 +51,22 @@ Placement RectTransform::EffectivePlacement(const Rect& parentRect) const {
 
 ResolvedRect RectTransform::Resolve() const {
     ResolvedRect r;
-    std::vector<const RectTransform*> chain;  // this rect, then each parent rect up to the top
-    chain.reserve(8);
+    // This rect, then each parent rect up to the top. It is resolved every frame (an
+    // emitter under a canvas, every graphic drawn), so usual depths stay off the heap.
+    constexpr std::size_t ShallowDepth = 32;
+    std::array<const RectTransform*, ShallowDepth> shallow{};
+    std::vector<const RectTransform*> deep;
+    std::size_t depth = 0;
     for (const SceneObject* o = &Owner(); o; o = o->Parent()) {
         const RectTransform* rect = o == &Owner() ? this : Detail::FindComponent<RectTransform>(*o);
         if (!rect) break;
-        chain.push_back(rect);
+        if (depth == ShallowDepth) deep.assign(shallow.begin(), shallow.end());
+        if (depth < ShallowDepth) shallow[depth] = rect;
+        else deep.push_back(rect);
+        ++depth;
     }
-    const RectTransform* top = chain.back();
+    auto chain = [&](std::size_t k) { return deep.empty() ? shallow[k] : deep[k]; };
+    const RectTransform* top = chain(depth - 1);
     const Canvas* canvas = Detail::FindComponent<Canvas>(top->Owner());
     if (!canvas || !canvas->IsActiveAndEnabled()) return r;
 
@@ -70,8 +79,8 @@ ResolvedRect RectTransform::Resolve() const {
 
     Rect local{-top->pivot.x * units.x, -top->pivot.y * units.y, units.x, units.y};
     Affine2 toCanvas = Detail::Translate({top->pivot.x * units.x, top->pivot.y * units.y});
-    for (std::size_t k = chain.size(); k-- > 0;) {
-        const RectTransform& rect = *chain[k];
+    for (std::size_t k = depth; k-- > 0;) {
+        const RectTransform& rect = *chain(k);
         const SceneObject& object = rect.Owner();
         if (&rect != top) {
             Placement p = rect.EffectivePlacement(local);
