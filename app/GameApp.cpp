@@ -15,6 +15,7 @@
 #include "platform/engine/ui/Ui.h"
 #include "platform/tween.h"
 #include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/particles/Particles.h"
 #include "app/ReplayActions.h"
 #include "engine/core/TraceWriter.h"
 #include "services/LocalServices.h"
@@ -122,6 +123,7 @@ void ComposeGame(Engine::Engine& engine) {
     Engine::RegisterRenderTypes(engine.Types());
     Engine::Ui::InstallUi(engine);
     Engine::TweenSystem::Install(engine);
+    Engine::InstallParticles(engine);  // after the tweens: emitters are born where tweens put them
     Kestrun::RegisterGameTypes(engine.Types());
 }
 

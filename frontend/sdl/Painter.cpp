@@ -46,6 +46,16 @@ SDL_Surface* LoadPicture(Engine::Resources& resources, const std::string& path, 
     return data ? IMG_LoadTyped_RW(data, 1, path.ends_with(".jpg") ? "JPG" : "PNG") : nullptr;
 }
 
+// A batch of particles is rasterised for its largest sprite, not for the spread of
+// the whole batch across the screen.
+Vec2 SpriteBatchSize(Engine::Resources& resources, const DrawCommand& cmd, float pixelsPerUnit) {
+    float side = cmd.spriteExtent * (cmd.space == DrawSpace::World ? pixelsPerUnit : 1.0f);
+    auto image = resources.ImageSize(cmd.texture);
+    if (!image || image->x <= 0 || image->y <= 0) return {side, side};
+    float longest = std::max(image->x, image->y);
+    return {side * image->x / longest, side * image->y / longest};
+}
+
 }  // namespace
 
 Painter::~Painter() {
@@ -158,7 +168,9 @@ FrameStats Painter::Draw(const Engine::DrawList& list, int drawableWidth, int dr
         }
         SDL_Texture* texture = nullptr;
         if (!cmd.texture.empty()) {
-            texture = TextureFor(cmd, maxX - minX, maxY - minY);
+            Vec2 drawn = cmd.spriteExtent > 0 ? SpriteBatchSize(resources_, cmd, view.pixelsPerUnit)
+                                              : Vec2{maxX - minX, maxY - minY};
+            texture = TextureFor(cmd, drawn.x, drawn.y);
             if (!texture) continue;
         }
         if (texture != batchTexture_) Flush();

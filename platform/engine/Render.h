@@ -74,6 +74,11 @@ struct DrawCommand {
     Vec2 shadowOffset{};  // y up; (0, 0): no shadow
     Color shadowColor{};
 
+    // A batch of separate small sprites (particles): the largest one's side, in the
+    // command's space. The front end sizes vector images for it, not for the batch's
+    // bounds. 0: the vertices draw one picture.
+    float spriteExtent = 0;
+
     // Sort keys: world by layer then order; screen by canvas order then hierarchy order.
     int sortingLayer = 0;
     int sortingOrder = 0;

@@ -100,6 +100,7 @@ TEST(Validate, TheBrokenFolderReportsEachFaultWhereItIs) {
         {"UI/Picker.json:/components/0/itemButton: ", "no template \"UI/Option\""},
         {"UI/Labels.json:/children/2/components/0/font: ", "expected \"display\", \"body\" or the resource path"},
         {"UI/Labels.json:/children/3/components/0/font: ", "no font file \"Fonts/Gone.ttf\""},
+        {"UI/Sparkle.json:/components/0/sprites/1: ", "no image file \"Art/glint.svg\""},
         {"Skeletons/hero.json:/images/1/path: ", "no image file \"Skeletons/arm.svg\""},
         // records and the level count
         {"Skeletons/broken.json:/bones/1/parent: ", "unknown parent bone"},

@@ -48,6 +48,8 @@ struct AssetField {
 constexpr AssetField AssetFields[] = {
     {"SpriteRenderer", "sprite", AssetKind::Image},
     {"Image", "sprite", AssetKind::Image},
+    {"ParticleEmitter", "sprite", AssetKind::Image},
+    {"ParticleEmitter", "sprites", AssetKind::Image},
     {"Text", "font", AssetKind::Font},
     {"StageController", "lstChooseItem/*/spriteItem", AssetKind::Image},
     {"ProgressBarItem", "imageNormal", AssetKind::Image},

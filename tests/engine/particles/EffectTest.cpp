@@ -1,0 +1,114 @@
+// Effects placed by content: the template is built under the placing object when
+// that object is first shown, plays each time it is shown, and is checked where
+// content names it.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "ParticleTestSupport.h"
+
+namespace Brindlo::Engine {
+namespace {
+using Testing::Build;
+using Testing::Draw;
+using Testing::ErrorsOf;
+using Testing::Frames;
+using Testing::ParticleEngine;
+
+std::size_t Particles(SceneObject& root) {
+    std::vector<ParticleEmitter*> emitters;
+    root.GetComponentsInChildren(emitters, true);
+    std::size_t n = 0;
+    for (auto* e : emitters) n += e->ParticleCount();
+    return n;
+}
+
+TEST(ParticleEffect, BuildsItsEffectWhenFirstShownAndPlaysItEveryTime) {
+    auto engine = ParticleEngine();
+    SceneObject& splash = Build(*engine, R"({"name": "Splash", "active": false, "position": [2, 0, 0],
+        "components": [{"type": "ParticleEffect", "effect": "Effects/Puff"}]})");
+    auto& effect = *splash.GetComponent<ParticleEffect>();
+    EXPECT_EQ(effect.Instance(), nullptr) << "nothing is built for an object never shown";
+
+    splash.SetActive(true);  // what an Active action does
+    Frames(*engine, 1);
+    ASSERT_NE(effect.Instance(), nullptr);
+    EXPECT_EQ(effect.Instance()->Name(), "Puff");
+    EXPECT_EQ(Particles(splash), 6u + 3u);
+    EXPECT_NEAR(effect.Instance()->GetComponent<ParticleEmitter>()->Particle(0).position.x, 2, 1e-4);
+
+    splash.SetActive(false);
+    EXPECT_EQ(Particles(splash), 0u);
+    splash.SetActive(true);
+    Frames(*engine, 1);
+    EXPECT_EQ(splash.ChildCount(), 1u) << "the effect is built once";
+    EXPECT_EQ(Particles(splash), 9u);
+
+    effect.Burst(2);
+    EXPECT_EQ(Particles(splash), 9u + 2u * 2u) << "a burst reaches every emitter of the effect";
+    effect.Clear();
+    EXPECT_EQ(Particles(splash), 0u);
+}
+
+TEST(ParticleEffect, OverrideSortingReachesEveryEmitter) {
+    auto engine = ParticleEngine();
+    Build(*engine, R"({"name": "Splash", "components": [
+        {"type": "ParticleEffect", "effect": "Effects/Puff", "overrideSorting": true, "sortingOrder": 21}]})");
+    Frames(*engine, 1);
+    DrawList list = Draw(*engine);
+    ASSERT_EQ(list.commands.size(), 2u);
+    for (const DrawCommand& cmd : list.commands) EXPECT_EQ(cmd.sortingOrder, 21);
+}
+
+TEST(ParticleEffect, UnderACanvasTheEffectDrawsOnTheScreen) {
+    auto engine = ParticleEngine();
+    SceneObject& canvas = Build(*engine, R"({"name": "Canvas", "components": [{"type": "Canvas"}],
+        "children": [{"name": "Cheer", "components": [{"type": "ParticleEffect", "effect": "Effects/Puff"}]}]})");
+    Frames(*engine, 1);
+    SceneObject& cheer = Testing::Need(canvas.Find("Cheer"));
+    EXPECT_NE(cheer.GetComponent<Ui::RectTransform>(), nullptr);
+    DrawList list = Draw(*engine);
+    ASSERT_EQ(list.commands.size(), 2u);
+    for (const DrawCommand& cmd : list.commands) EXPECT_EQ(cmd.space, DrawSpace::Screen);
+}
+
+struct EffectCase {
+    const char* name;
+    std::string effect;  // the JSON value of "effect"
+    std::string error;
+};
+void PrintTo(const EffectCase& c, std::ostream* os) { *os << c.name; }
+
+class EffectNames : public testing::TestWithParam<EffectCase> {};
+
+TEST_P(EffectNames, AreCheckedWhereContentNamesThem) {
+    const EffectCase& c = GetParam();
+    auto engine = ParticleEngine();
+    auto errors = ErrorsOf(*engine, R"({"name": "Place", "components": [{"type": "ParticleEffect", "effect": )" +
+                                        c.effect + "}]}");
+    if (c.error.empty()) {
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        return;
+    }
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "test.json:/components/0/effect: " + c.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ParticleEffect, EffectNames,
+    testing::Values(EffectCase{"AnEffect", R"("Effects/Puff")", ""},
+                    EffectCase{"None", R"("")", ""},
+                    EffectCase{"Missing", R"("Effects/Fog")", "no effect template \"Effects/Fog\" (Effects/Fog.json)"},
+                    EffectCase{"OutsideTheContent", R"("../../secrets")",
+                               "\"../../secrets\" is not a resource path (absolute or outside the content folder)"},
+                    EffectCase{"NoEmitterOnItsRoot", R"("Effects/Bare")",
+                               "effect template \"Effects/Bare\" has no ParticleEmitter on its root"},
+                    EffectCase{"PlacingItself", R"("Effects/Nested")",
+                               "effect template \"Effects/Nested\" places effects itself; effects do not nest"},
+                    EffectCase{"Broken", R"("Effects/Broken")",
+                               "effect template \"Effects/Broken\" does not load (its errors are logged above)"},
+                    EffectCase{"NotAPath", "7", "expected the resource path of an effect template"}),
+    Testing::CaseName());
+
+}  // namespace
+}  // namespace Brindlo::Engine
