@@ -19,6 +19,7 @@
 
 #include "Characters.h"
 #include "Creative.h"
+#include "Effects.h"
 #include "Items.h"
 #include "Lettering.h"
 #include "Rigs.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     }
     WriteUi(res / "Art/UI", font);
     WriteCreativeArt(res, font);
+    WriteEffects(res / "Art/Effects");
     WriteHeroParts(res / "Skeletons/Hero");
     WriteDragonParts(res / "Skeletons/Dragon");
     WriteGameOverParts(res / "Skeletons/GameOver", font);
