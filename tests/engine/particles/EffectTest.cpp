@@ -112,3 +112,50 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace Brindlo::Engine
+
+namespace Brindlo::Engine {
+namespace {
+
+// Every effect the game ships, placed the way a level places one (and once more
+// over a popup): it shows particles soon after being shown, draws them, and a
+// one-shot effect is over a while later.
+TEST(ShippedEffects, EachShowsItsParticlesAndTheOneShotsEnd) {
+    std::vector<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(KESTRUN_RESOURCES) / "Effects"))
+        if (file.path().extension() == ".json") names.push_back(file.path().stem().string());
+    ASSERT_GE(names.size(), 11u);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        EngineOptions options;
+        options.resourcesDir = KESTRUN_RESOURCES;
+        Engine engine(options);
+        RegisterRenderTypes(engine.Types());
+        Ui::RegisterUiTypes(engine.Types());
+        InstallParticles(engine);
+        SceneObject& level = Build(engine, R"({"name": "Place", "active": false, "components": [
+            {"type": "ParticleEffect", "effect": "Effects/)" + name + R"("}]})");
+        SceneObject& popup = Build(engine, R"({"name": "Popup", "components": [{"type": "Canvas"},
+            {"type": "CanvasScaler", "referenceResolution": [1080, 1920]}], "children": [{"name": "Place", "active": false,
+            "components": [{"type": "RectTransform"}, {"type": "ParticleEffect", "effect": "Effects/)" + name + R"("}]}]})");
+        level.SetActive(true);
+        Testing::Need(popup.Find("Place")).SetActive(true);
+        engine.RunFor(0.3, Testing::FrameDelta);
+
+        DrawList list = Draw(engine);
+        std::size_t world = 0, screen = 0;
+        for (const DrawCommand& cmd : list.commands) {
+            EXPECT_FALSE(cmd.texture.empty()) << "every effect has its pictures";
+            (cmd.space == DrawSpace::World ? world : screen) += cmd.vertices.size() / 4;
+        }
+        EXPECT_GT(world, 0u);
+        EXPECT_GT(screen, 0u);
+
+        auto* emitter = level.GetComponentInChildren<ParticleEmitter>();
+        ASSERT_NE(emitter, nullptr);
+        engine.RunFor(20, 0.1);
+        EXPECT_EQ(emitter->IsAlive(), emitter->looping) << "one-shots end; the others play on";
+    }
+}
+
+}  // namespace
+}  // namespace Brindlo::Engine
