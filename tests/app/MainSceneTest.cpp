@@ -3,6 +3,7 @@
 // stage's options, and the right option leading on to stage 2.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@
 #include "Scripts/UI/Popup/ItemChooseButton.h"
 #include "app/GameApp.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Render.h"
+#include "platform/engine/particles/Particles.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/UiDriver.h"
 #include "tests/support/TempDir.h"
@@ -105,6 +109,36 @@ protected:
         }
     }
 
+    // A popup that celebrates: soon after it shows, its effects have particles in
+    // the air, drawn over the popup's own backdrop.
+    void ExpectCelebration(const std::string& popupPath) {
+        auto* popup = Find(popupPath);
+        ASSERT_NE(popup, nullptr);
+        auto inTheAir = [&] {
+            std::vector<Engine::ParticleEmitter*> emitters;
+            popup->GetComponentsInChildren(emitters);
+            std::size_t n = 0;
+            for (auto* e : emitters) n += e->ParticleCount();
+            return n;
+        };
+        ASSERT_TRUE(WaitFor([&] { return inTheAir() > 20; }, 1.5)) << "nothing celebrates on " << popupPath;
+        Engine::DrawList backdrop, list;
+        popup->GetComponent<Engine::Ui::Image>()->CollectDraws(backdrop);
+        ASSERT_EQ(backdrop.commands.size(), 1u);
+        Engine::BuildDrawList(E().GetScene(), E().ScreenWidth(), E().ScreenHeight(), list);
+        auto at = [&](auto&& match) {
+            auto it = std::find_if(list.commands.begin(), list.commands.end(), match);
+            return it == list.commands.end() ? -1 : static_cast<int>(it - list.commands.begin());
+        };
+        const int backdropAt = at([&](const Engine::DrawCommand& c) {
+            return c.texture == backdrop.commands[0].texture && c.vertices.size() == 4 &&
+                   c.vertices[2].position == backdrop.commands[0].vertices[2].position;
+        });
+        const int particlesAt = at([](const Engine::DrawCommand& c) { return c.texture.starts_with("Art/Effects/"); });
+        ASSERT_GE(backdropAt, 0);
+        EXPECT_GT(particlesAt, backdropAt) << "the celebration is drawn under its popup";
+    }
+
     Testing::TempDir data;
     std::unique_ptr<App::GameApp> app;
 };
@@ -174,6 +208,7 @@ TEST_F(MainSceneTest, ThreeRightOptionsWinTheLevelAndNextStartsLevelTwo) {
         Step(10);
     }
     ASSERT_TRUE(WaitFor([&] { return Active("UI/WinPopup"); }, 60)) << "the win popup never appeared";
+    ExpectCelebration("UI/WinPopup");
     ASSERT_TRUE(WaitFor([&] { return Active("UI/WinPopup/Buttons/Next"); }, 15)) << "the win popup offered no next button";
     Step(60);
     ASSERT_TRUE(driver.ClickButton("Main/UI/WinPopup/Buttons/Next")) << "the next button could not be clicked";
