@@ -77,7 +77,7 @@ public:
     bool prewarm = false;      // a looping emitter starts as if it had run a whole cycle (rain, snow)
     bool unscaledTime = false;  // follows real time, for menus over a paused game
     ParticleSpace simulationSpace = ParticleSpace::World;
-    int maxParticles = 100;  // the pool, allocated once; births beyond it are dropped (at most 10000)
+    int maxParticles = 100;  // the pool, allocated at Play; births beyond it are dropped (at most 10000)
 
     // Births
     float rate = 10;  // particles per second through the cycle
@@ -104,7 +104,7 @@ public:
     ParticleCurve sizeOverLife{1};
     ParticleGradient colorOverLife{Color::White()};
 
-    // Drawing, as a sprite
+    // Drawing, as a sprite (the pictures are taken at Play)
     std::string sprite;                // resource path
     std::vector<std::string> sprites;  // more, each particle takes one of sprite + sprites at random
     std::string sortingLayerName;      // world only; under a canvas the canvas orders it
