@@ -116,12 +116,36 @@ void ParticleEmitter::Prepare() {
                      " are kept");
     pool_.Reserve(static_cast<std::size_t>(wanted));
 
-    // Each particle keeps its picture as a byte.
-    constexpr std::size_t MaxTextures = 256;
+    if (!prepared_ || !SamePictures()) TakePictures();
+    rect_ = Owner().GetComponent<Ui::RectTransform>();
+    uiUnit_ = 100;
+    if (rect_)
+        if (Ui::Canvas* canvas = rect_->RootCanvas())
+            if (auto* scaler = canvas->GetComponent<Ui::CanvasScaler>())
+                uiUnit_ = scaler->referencePixelsPerUnit > 0 ? scaler->referencePixelsPerUnit : 100;
+    prepared_ = true;
+}
+
+// Each particle keeps its picture as a byte.
+constexpr std::size_t MaxPictures = 256;
+
+bool ParticleEmitter::SamePictures() const {
+    std::size_t k = 0;
+    auto next = [&](const std::string& s) {
+        if (s.empty() || k >= MaxPictures) return true;
+        return k < textures_.size() && textures_[k++] == s;
+    };
+    if (!next(sprite)) return false;
+    for (const std::string& s : sprites)
+        if (!next(s)) return false;
+    return k == textures_.size() || (k == 0 && textures_.size() == 1 && textures_[0].empty());
+}
+
+void ParticleEmitter::TakePictures() {
     textures_.clear();
     if (!sprite.empty()) textures_.push_back(sprite);
     for (const std::string& s : sprites)
-        if (!s.empty() && textures_.size() < MaxTextures) textures_.push_back(s);
+        if (!s.empty() && textures_.size() < MaxPictures) textures_.push_back(s);
     if (textures_.empty()) textures_.emplace_back();  // untextured: coloured quads
     aspects_.assign(textures_.size(), 1.0f);
     Resources& resources = GetEngine().GetResources();
@@ -136,14 +160,9 @@ void ParticleEmitter::Prepare() {
         }
     }
     commandOf_.assign(textures_.size(), 0);
-
-    rect_ = Owner().GetComponent<Ui::RectTransform>();
-    uiUnit_ = 100;
-    if (rect_)
-        if (Ui::Canvas* canvas = rect_->RootCanvas())
-            if (auto* scaler = canvas->GetComponent<Ui::CanvasScaler>())
-                uiUnit_ = scaler->referencePixelsPerUnit > 0 ? scaler->referencePixelsPerUnit : 100;
-    prepared_ = true;
+    // Particles still alive keep a picture that exists.
+    for (std::size_t i = 0; i < pool_.count; ++i)
+        pool_.sprite[i] = static_cast<std::uint8_t>(pool_.sprite[i] % textures_.size());
 }
 
 // ---- control ----------------------------------------------------------------------

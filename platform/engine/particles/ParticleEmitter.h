@@ -164,6 +164,8 @@ private:
     };
 
     void Prepare();
+    bool SamePictures() const;  // sprite + sprites are what was taken last
+    void TakePictures();
     void Emit(int count, float lateness, const Affine2& toSimulation, float sizeScale);
     void Integrate(float dt);
     void Catch(std::size_t index, float dt);  // a particle born within the step lives its part of it

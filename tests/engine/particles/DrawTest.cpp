@@ -51,6 +51,20 @@ TEST(ParticleDraw, OneBatchPerPictureWithTheSortKeysOfASprite) {
     EXPECT_EQ(quads, e.ParticleCount());
 }
 
+TEST(ParticleDraw, PicturesChangedByCodeTakeEffectAtPlayAndLiveParticlesKeepOne) {
+    auto engine = ParticleEngine();
+    ParticleEmitter& e = BuildEmitter(*engine, R"("rate": 0, "bursts": [{"time": 0, "count": 20}], "lifetime": 100,
+        "speed": 0, "sprites": ["Art/tall.svg", "Art/wide.svg"])");
+    Frames(*engine, 1);
+    e.sprites = {"Art/wide.svg"};
+    e.bursts.clear();
+    e.Play();
+    DrawList list = Draw(*engine);
+    ASSERT_EQ(list.commands.size(), 1u);
+    EXPECT_EQ(list.commands[0].texture, "Art/wide.svg");
+    EXPECT_EQ(list.commands[0].vertices.size(), 20u * 4);
+}
+
 TEST(ParticleDraw, SizeAndColourFollowTheLifeCurves) {
     auto engine = ParticleEngine();
     BuildEmitter(*engine, std::string(OneStill) + R"(, "lifetime": 1, "size": 0.5, "colors": ["#808080"],
