@@ -159,6 +159,21 @@ INSTANTIATE_TEST_SUITE_P(
                    {25, 50}, {1, 0, 0}, {50, 100}}),
     [](const testing::TestParamInfo<SpriteCase>& p) { return p.param.what; });
 
+TEST_F(Painting, ABatchOfSmallSpritesAcrossTheScreenDrawsEachOneWhole) {
+    // As particles come: one command, quads far apart, the picture sized by the
+    // largest quad (0.4 x 0.2 units, 40 x 20 pixels) rather than by the batch.
+    DrawList list = EmptyList();
+    DrawCommand batch = Quad(DrawSpace::World, {-0.45f, -0.95f, 0.4f, 0.2f}, Color::White(), "Art/blue.svg");
+    DrawCommand far = Quad(DrawSpace::World, {0.05f, 0.75f, 0.4f, 0.2f}, Color::White());
+    batch.vertices.insert(batch.vertices.end(), far.vertices.begin(), far.vertices.end());
+    batch.spriteExtent = 0.4f;
+    list.commands.push_back(batch);
+    Image image = DrawAndRead(list);
+    EXPECT_TRUE(Near(ScreenPixel(image, 25, 15), {0, 0, 1}));   // the first, near the bottom-left
+    EXPECT_TRUE(Near(ScreenPixel(image, 75, 185), {0, 0, 1}));  // the second, near the top-right
+    EXPECT_TRUE(Near(ScreenPixel(image, 50, 100), Background));  // nothing between them
+}
+
 TEST_F(Painting, ScreenCommandsAreInPixelsFromTheBottomLeftAndDrawInListOrder) {
     DrawList list = EmptyList();
     list.commands.push_back(Quad(DrawSpace::World, {-0.5f, -0.5f, 1, 1}, {1, 0, 0}));            // pixels 0..100, 50..150
