@@ -81,9 +81,16 @@ void ParticleEmitter::Pool::Remove(std::size_t i) {
 ParticleState ParticleEmitter::Particle(std::size_t i) const {
     if (i >= pool_.count) return {};
     const Pool& p = pool_;
-    Color tint = p.tint[i] < colors.size() ? colors[p.tint[i]] : Color::White();
-    return {{p.x[i], p.y[i]}, {p.vx[i], p.vy[i]}, p.age[i],      p.lifetime[i],
-            p.size[i],        p.rotation[i],      p.sprite[i],   tint};
+    ParticleState state;
+    state.position = {p.x[i], p.y[i]};
+    state.velocity = {p.vx[i], p.vy[i]};
+    state.age = p.age[i];
+    state.lifetime = p.lifetime[i];
+    state.size = p.size[i];
+    state.rotation = p.rotation[i];
+    state.sprite = p.sprite[i];
+    state.tint = p.tint[i] < colors.size() ? colors[p.tint[i]] : Color::White();
+    return state;
 }
 
 // ---- lifecycle --------------------------------------------------------------------
@@ -110,7 +117,7 @@ void ParticleEmitter::OnDisable() {
 
 void ParticleEmitter::Prepare() {
     int wanted = std::clamp(maxParticles, 0, MaxParticlesLimit);
-    if (wanted != maxParticles)
+    if (wanted != maxParticles && pool_.capacity != static_cast<std::size_t>(wanted))
         Log::Warning("ParticleEmitter on '" + Owner().Name() + "': maxParticles " + std::to_string(maxParticles) +
                      " is outside 0.." + std::to_string(MaxParticlesLimit) + ", " + std::to_string(wanted) +
                      " are kept");
@@ -201,18 +208,26 @@ void ParticleEmitter::Advance(float dt) {
     if (emitting_) RunCycle(dt);
 }
 
+namespace {
+// One step of a particle's life: gravity, then drag (`keep` = e^(-drag dt)), then the move.
+inline void Live(std::vector<float>& age, std::vector<float>& x, std::vector<float>& y, std::vector<float>& vx,
+                 std::vector<float>& vy, std::size_t i, float dt, float keep, Vec2 pull) {
+    age[i] += dt;
+    vx[i] = (vx[i] + pull.x) * keep;
+    vy[i] = (vy[i] + pull.y) * keep;
+    x[i] += vx[i] * dt;
+    y[i] += vy[i] * dt;
+}
+}  // namespace
+
 void ParticleEmitter::Integrate(float dt) {
     Pool& p = pool_;
     const std::size_t n = p.count;
     const float keep = drag > 0 ? std::exp(-drag * dt) : 1.0f;
-    const float gx = gravity.x * dt, gy = gravity.y * dt;
+    const Vec2 pull = gravity * dt;
     // One straight pass over the lanes, then the dead leave.
     for (std::size_t i = 0; i < n; ++i) {
-        p.age[i] += dt;
-        p.vx[i] = (p.vx[i] + gx) * keep;
-        p.vy[i] = (p.vy[i] + gy) * keep;
-        p.x[i] += p.vx[i] * dt;
-        p.y[i] += p.vy[i] * dt;
+        Live(p.age, p.x, p.y, p.vx, p.vy, i, dt, keep, pull);
         p.rotation[i] += p.spin[i] * dt;
         p.flipPhase[i] += p.flipRate[i] * dt;
     }
@@ -223,14 +238,9 @@ void ParticleEmitter::Integrate(float dt) {
 }
 
 void ParticleEmitter::Catch(std::size_t i, float dt) {
-    // The same step as Integrate, for one particle born `dt` before the step's end.
+    // The step Integrate takes, for one particle born `dt` before the step's end.
     Pool& p = pool_;
-    const float keep = drag > 0 ? std::exp(-drag * dt) : 1.0f;
-    p.age[i] += dt;
-    p.vx[i] = (p.vx[i] + gravity.x * dt) * keep;
-    p.vy[i] = (p.vy[i] + gravity.y * dt) * keep;
-    p.x[i] += p.vx[i] * dt;
-    p.y[i] += p.vy[i] * dt;
+    Live(p.age, p.x, p.y, p.vx, p.vy, i, dt, drag > 0 ? std::exp(-drag * dt) : 1.0f, gravity * dt);
     p.rotation[i] += p.spin[i] * dt;
     p.flipPhase[i] += p.flipRate[i] * dt;
 }
