@@ -13,6 +13,7 @@
 #include "Scripts/Misc/SectionSettings.h"
 #include "Scripts/Misc/TaskUtil.h"
 #include "Scripts/UI/Menu.h"
+#include "Scripts/UI/Popup/ChooseStagePopup.h"
 #include "Scripts/UI/Popup/ComingSoonPopup.h"
 #include "Scripts/UI/Popup/FailPopup.h"
 #include "Scripts/Utils.h"
@@ -84,6 +85,7 @@ void GamePlayController::StartLevelWithTemplate(const Engine::ObjectTemplate& le
     }
     currentLevel->levelId = levelId;
     hasPlayedStoryIntro = false;
+    freshLevel_ = LevelSnapshot::Capture(*root);
     DoStartLevel();
 }
 
@@ -285,6 +287,11 @@ void GamePlayController::ShowInterstitialAd() {
 void GamePlayController::RestartCurrentLevel() {
     TaskUtil::RunInNextFrame(*this, [this] {
         Engine::Tweens::CompleteAll();
+        // The same instance plays again: it must look as it did when it was new,
+        // not as the failed attempt left it.
+        freshLevel_.Restore();
+        if (auto* level = currentLevel.Get()) level->FitCameraToScreen();
+        if (auto* menu = Menu::instance.Get(); menu && menu->selectStagePopup) menu->selectStagePopup->OnClose();
         DoStartLevel();
         Signals::Get<StartAnimationEvent>().Dispatch();
     });

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Scripts/Events/GameEvents.h"
+#include "Scripts/GameControl/LevelSnapshot.h"
 #include "Scripts/UI/Popup/Navigation.h"
 #include "platform/engine.h"
 
@@ -75,6 +76,8 @@ protected:
 
 private:
     bool TimeRulesAllowInterstitial() const;
+    // The current level as it was put into the scene; a restart puts it back.
+    LevelSnapshot freshLevel_;
 };
 
 }  // namespace Brindlo::Kestrun

@@ -26,14 +26,11 @@ void LevelController::OnCreate() {
         if (Owner().ComponentAt(i).TypeName() == creative->name) isCreativeLevel = true;
 }
 
-void LevelController::OnStart() {
-    TaskUtil::Schedule(
-        *this,
-        [this] {
-            auto* game = GameManager::instance.Get();
-            if (auto* camera = cameraLevel.Get(); camera && game) camera->orthographicSize = game->mainCameraOrthographicSize;
-        },
-        0.01f);
+void LevelController::OnStart() { TaskUtil::Schedule(*this, [this] { FitCameraToScreen(); }, 0.01f); }
+
+void LevelController::FitCameraToScreen() {
+    auto* game = GameManager::instance.Get();
+    if (auto* camera = cameraLevel.Get(); camera && game) camera->orthographicSize = game->mainCameraOrthographicSize;
 }
 
 void LevelController::GameOn() {

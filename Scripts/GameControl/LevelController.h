@@ -25,6 +25,8 @@ public:
     void SetLevelId(int value) { levelId = value; }
 
     void GameOn();
+    // The level camera takes the size fitted to this screen at start-up.
+    void FitCameraToScreen();
     void StartPlayLevel();
     void StartStoryAction();
     // The first registered stage with this id, or null.

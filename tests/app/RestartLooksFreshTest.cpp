@@ -1,0 +1,110 @@
+// A restart plays the same level instance again. Whatever the failed attempt
+// moved, hid, faded, reordered or re-dressed, the level must start again looking
+// exactly as it did when it was new. The bot fails each stage of the shipped
+// levels once through the real UI; at every start of a level (the moment it is
+// new, and each restart) the whole level tree is described and compared.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "Scripts/Events/Signals.h"
+#include "Scripts/GameControl/GamePlayController.h"
+#include "Scripts/GameControl/LevelController.h"
+#include "Scripts/UI/Menu.h"
+#include "Scripts/UI/Popup/ChooseStagePopup.h"
+#include "app/GameApp.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SkeletonAnimation.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "tests/support/TempDir.h"
+#include "tools/autoplay/AutoplayBot.h"
+
+namespace {
+
+using namespace Brindlo;
+
+std::string Describe(const Engine::SceneObject& object, const std::string& path) {
+    std::ostringstream out;
+    const auto& t = object.GetTransform();
+    out << path << (object.ActiveSelf() ? " on" : " off") << " at " << t.localPosition.x << ',' << t.localPosition.y
+        << " turn " << t.localRotation.z << " scale " << t.localScale.x << ',' << t.localScale.y << '\n';
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        const Engine::Component& c = object.ComponentAt(i);
+        out << "  " << c.TypeName() << (c.Enabled() ? "" : " disabled");
+        if (auto* s = dynamic_cast<const Engine::SpriteRenderer*>(&c))
+            out << " " << s->sprite << " order " << s->sortingOrder << " rgba " << s->color.r << ',' << s->color.g << ','
+                << s->color.b << ',' << s->color.a;
+        if (auto* k = dynamic_cast<const Engine::SkeletonAnimation*>(&c)) {
+            auto* self = const_cast<Engine::SkeletonAnimation*>(k);
+            out << " order " << k->sortingOrder << " speed " << k->timeScale << " alpha " << self->Alpha();
+            if (auto* skeleton = self->Skeleton()) out << " skin " << skeleton->CurrentSkin().Name();
+            if (auto* state = self->AnimationState())
+                if (auto entry = state->Current(0); entry && entry.GetAnimation())
+                    out << " playing " << entry.GetAnimation()->Name() << " from " << entry.TrackTime();
+        }
+        out << '\n';
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        const Engine::SceneObject& child = object.Child(i);
+        out << Describe(child, path + "/" + child.Name());
+    }
+    return out.str();
+}
+
+// At each level start: the first look of a new instance, and every later start
+// of that instance compared with it.
+class LevelStarts {
+public:
+    void OnShowProgressBar(int, int levelId) {
+        auto* play = Kestrun::GamePlayController::instance.Get();
+        Kestrun::LevelController* level = play ? play->currentLevel.Get() : nullptr;
+        if (!level) return;
+        const std::string now = Describe(level->Owner(), "Level" + std::to_string(levelId + 1));
+        auto* menu = Kestrun::Menu::instance.Get();
+        const bool choiceOpen = menu && menu->selectStagePopup && menu->selectStagePopup->IsOpening();
+        if (level != current_.Get()) {
+            current_ = level;
+            fresh_ = now;
+            return;
+        }
+        ++restarts[levelId];
+        EXPECT_FALSE(choiceOpen) << "level " << levelId + 1 << " restarted with the option cards still up";
+        EXPECT_EQ(now, fresh_) << "level " << levelId + 1 << " restart " << restarts[levelId];
+    }
+    std::map<int, int> restarts;
+
+private:
+    Engine::Ref<Kestrun::LevelController> current_;
+    std::string fresh_;
+};
+
+TEST(Restart, EveryRestartOfTheShippedLevelsLooksLikeAFreshStart) {
+    Testing::TempDir data;
+    App::AppOptions options;
+    options.dataDir = data.Path();
+    options.resourcesDir = KESTRUN_RESOURCES;
+    options.seed = 3;
+    options.headless = true;
+    App::GameApp app(options);
+    ASSERT_TRUE(app.Start());
+    Engine::Engine& engine = app.GetEngine();
+
+    LevelStarts starts;
+    Kestrun::Signals::Get<Kestrun::ShowProgressBarEvent>().AddListener<&LevelStarts::OnShowProgressBar>(&starts);
+    Autoplay::AutoplayOptions play;
+    play.mode = Autoplay::AutoplayMode::Wrong;
+    play.lastLevel = 3;
+    Autoplay::AutoplayBot bot(engine, play, 3);
+    for (int frame = 0; frame < 60 * 60 * 20 && bot.GetStatus() == Autoplay::AutoplayBot::Status::Playing; ++frame) {
+        engine.Frame(App::GameApp::FrameDelta);
+        bot.Step();
+    }
+    Kestrun::Signals::Get<Kestrun::ShowProgressBarEvent>().RemoveListener<&LevelStarts::OnShowProgressBar>(&starts);
+    ASSERT_EQ(bot.GetStatus(), Autoplay::AutoplayBot::Status::Done) << bot.Failure();
+    // Each shipped level has a first stage that can be lost, and its loss restarts the level.
+    for (int level = 0; level < 3; ++level) EXPECT_GE(starts.restarts[level], 1) << "level " << level + 1;
+}
+
+}  // namespace
