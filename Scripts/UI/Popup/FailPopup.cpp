@@ -68,6 +68,7 @@ void FailPopup::OnEnable() {
     ads.RewardedAdsContinue.AddListener<&FailPopup::OnRewardAdsContinue>(this);
     ads.RewardedAdShowFailed.AddListener<&FailPopup::OnRewardedShowFail>(this);
     ads.RewardedAdReady.AddListener<&FailPopup::OnRewardedAdsReady>(this);
+    ads.RewardedAdDismissed.AddListener<&FailPopup::OnRewardedAdDismissed>(this);
     adsHiddenEvent = &Signals::Get<FullscreenAdsHiddenEvent>();
     adsHiddenEvent->AddListener<&FailPopup::OnFullscreenAdsHidden>(this);
 }
@@ -77,6 +78,7 @@ void FailPopup::OnDisable() {
     ads.RewardedAdsContinue.RemoveListener<&FailPopup::OnRewardAdsContinue>(this);
     ads.RewardedAdShowFailed.RemoveListener<&FailPopup::OnRewardedShowFail>(this);
     ads.RewardedAdReady.RemoveListener<&FailPopup::OnRewardedAdsReady>(this);
+    ads.RewardedAdDismissed.RemoveListener<&FailPopup::OnRewardedAdDismissed>(this);
     if (adsHiddenEvent) adsHiddenEvent->RemoveListener<&FailPopup::OnFullscreenAdsHidden>(this);
     adsHiddenEvent = nullptr;
 }
@@ -204,17 +206,10 @@ void FailPopup::ShowContinueStage() {
         parent->SetActive(true);
         FadeGroup(parent, 0, 1, 0.25f);
     }
-    if (auto* ring = ContinueImage.Get()) {
-        ring->fillAmount = 1;
-        // Linear, so the ring keeps step with the number shown beside it.
-        timeTweener = Engine::Tweens::To(Engine::Field(*ring, ring->fillAmount), 0.0f, 6.0f)
-                          .SetEase(Engine::Ease::Linear)
-                          .SetDelay(0.1f);
-    }
+    if (auto* ring = ContinueImage.Get()) ring->fillAmount = 1;
     timeCounter = 5;
     ShowCount();
-    if (timeRoutine) StopRoutine(timeRoutine);
-    timeRoutine = StartRoutine(Countdown());
+    StartCountdown(0.1f);
     isClickReward = false;
 }
 
@@ -224,8 +219,21 @@ void FailPopup::ShowCount() {
     if (auto* text = ContinueText.Get()) text->SetText(std::to_string(timeCounter));
 }
 
-Engine::Routine FailPopup::Countdown() {
-    co_await Engine::WaitSeconds{0.1f};
+void FailPopup::StartCountdown(float firstWait) {
+    if (auto* ring = ContinueImage.Get()) {
+        // Linear, so the ring keeps step with the number shown beside it: a full
+        // ring lasts six seconds, and a resumed one goes on from where it stood.
+        if (timeTweener.IsActive()) timeTweener.Kill();
+        timeTweener = Engine::Tweens::To(Engine::Field(*ring, ring->fillAmount), 0.0f, 6.0f * ring->fillAmount)
+                          .SetEase(Engine::Ease::Linear)
+                          .SetDelay(firstWait);
+    }
+    if (timeRoutine) StopRoutine(timeRoutine);
+    timeRoutine = StartRoutine(Countdown(firstWait));
+}
+
+Engine::Routine FailPopup::Countdown(float firstWait) {
+    co_await Engine::WaitSeconds{firstWait};
     for (;;) {
         if (timeCounter <= 0) {
             timeRoutine = {};
@@ -264,6 +272,8 @@ Engine::Routine FailPopup::ShowFailedLoadAds() {
     SetActive(iconWatchvideo.Get(), false);
     co_await Engine::WaitSeconds{PRELOAD_TIME};
     if (Engine::SceneObject* notice = ParentFailLoadAds.Get()) {
+        // The notice stands in place of the offer, with its own way on.
+        SetActive(ParentContinue.Get(), false);
         notice->SetActive(true);
         FadeGroup(notice, 0, 1, 0.25f);
     }
@@ -310,6 +320,16 @@ void FailPopup::OnRewardAdsContinue(Ads::AAdManager*, const Ads::AdEventArgs&) {
 void FailPopup::OnRewardedShowFail(Ads::AAdManager*, const Ads::AdEventArgs&) { RestartLevel(); }
 
 void FailPopup::OnRewardedAdsReady(Ads::AAdManager*, const Ads::AdEventArgs&) {}
+
+void FailPopup::OnRewardedAdDismissed(Ads::AAdManager*, const Ads::AdEventArgs&) {
+    // A granted reward has closed the popup already; otherwise the player closed
+    // the ad early and the offer must work again, its countdown going on.
+    if (!isClickReward || !Owner().ActiveInHierarchy()) return;
+    isClickReward = false;
+    SetActive(iconLoading.Get(), false);
+    SetActive(iconWatchvideo.Get(), true);
+    StartCountdown(0);
+}
 
 void FailPopup::ContinueCurrentStage() {
     PrepareToContinue();

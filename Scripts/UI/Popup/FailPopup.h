@@ -144,6 +144,8 @@ public:
     void OnRewardAdsContinue(Ads::AAdManager* manager, const Ads::AdEventArgs& args);
     void OnRewardedShowFail(Ads::AAdManager* manager, const Ads::AdEventArgs& args);
     void OnRewardedAdsReady(Ads::AAdManager* manager, const Ads::AdEventArgs& args);
+    // The rewarded ad was closed before it granted its reward: the offer runs on.
+    void OnRewardedAdDismissed(Ads::AAdManager* manager, const Ads::AdEventArgs& args);
     void OnFullscreenAdsHidden();
 
     static void Describe(Engine::TypeBuilder<FailPopup>& t);
@@ -155,7 +157,10 @@ protected:
 
 private:
     void OpenCommon();
-    Engine::Routine Countdown();
+    // Counts down from `timeCounter`, the ring emptying with it; the first
+    // number changes after `firstWait` + 1 s.
+    void StartCountdown(float firstWait);
+    Engine::Routine Countdown(float firstWait);
     Engine::Routine ShowFailedLoadAds();
     void ShowNoButton();
     void StopCountdown();

@@ -140,6 +140,7 @@ TEST_P(FailPopupContinue, ContinueTapFollowsTheAdOutcome) {
         EXPECT_FALSE(popup->ParentFailLoadAds->ActiveSelf());
         Run(1.0);
         EXPECT_TRUE(popup->ParentFailLoadAds->ActiveSelf());
+        EXPECT_FALSE(popup->ParentContinue->ActiveSelf()) << "the notice stands in place of the offer";
         Run(8);
         EXPECT_EQ(Count(), countAtTap);
         EXPECT_TRUE(popup->IsOpening());
@@ -167,6 +168,43 @@ TEST_F(FailPopupTest, RewardedAdThatFailsToShowRestartsTheLevel) {
     Ads::AdManagerFactory::GetAdManager().OnRewardedAdShowFailed(Ads::AdEventArgs{});
     EXPECT_FALSE(popup->IsOpening());
     Run(0.5);
+    EXPECT_EQ(Restarts(), 1);
+}
+
+TEST_F(FailPopupTest, RewardedAdClosedBeforeItsRewardLeavesTheOfferWorking) {
+    ads->rewardedReady = true;
+    ads->rewardGranted = false;
+    OpenOffer();
+    Run(1.5);
+    ASSERT_EQ(Count(), "4");
+    popup->OnWatchVideoContinueButtonClick();
+    t->Frames(2);  // the ad shows and is closed early
+    ASSERT_EQ(ads->rewardedShown, 1);
+    EXPECT_TRUE(popup->IsOpening());
+    EXPECT_TRUE(popup->iconWatchvideo->ActiveSelf());
+    EXPECT_FALSE(popup->iconLoading->ActiveSelf());
+    // The countdown goes on from where it stood, the ring emptying with it.
+    const float ringAtClose = popup->ContinueImage->fillAmount;
+    Run(1.1);
+    EXPECT_EQ(Count(), "3");
+    EXPECT_LT(popup->ContinueImage->fillAmount, ringAtClose);
+    // The video button works again.
+    ads->rewardGranted = true;
+    popup->OnWatchVideoContinueButtonClick();
+    t->Frames(2);
+    EXPECT_EQ(ads->rewardedShown, 2);
+    EXPECT_EQ(probe.stageStarts, 1);
+    EXPECT_FALSE(popup->IsOpening());
+}
+
+TEST_F(FailPopupTest, AResumedCountdownStillRestartsAtZero) {
+    ads->rewardedReady = true;
+    ads->rewardGranted = false;
+    OpenOffer();
+    popup->OnWatchVideoContinueButtonClick();
+    t->Frames(2);
+    Run(6.5);
+    EXPECT_EQ(Count(), "0");
     EXPECT_EQ(Restarts(), 1);
 }
 
