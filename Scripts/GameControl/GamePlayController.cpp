@@ -36,6 +36,7 @@ void GamePlayController::Describe(Engine::TypeBuilder<GamePlayController>& t) {
         .Method("StartPlayCurrentLevel", &GamePlayController::StartPlayCurrentLevel)
         .Method("StartPlayStoryAction", &GamePlayController::StartPlayStoryAction)
         .Method("RestartCurrentLevel", &GamePlayController::RestartCurrentLevel)
+        .Method("CheckInternetNow", &GamePlayController::CheckInternetNow)
         .Method("ReloadCurrentLevel", &GamePlayController::ReloadCurrentLevel);
 }
 
@@ -185,6 +186,15 @@ void GamePlayController::OnFixedUpdate() {
     timeCounter += GetEngine().Time().fixedDeltaTime;
     if (timeCounter < IntervalTimeCheckConnection) return;
     timeCounter = 0;
+    CheckConnection();
+}
+
+void GamePlayController::CheckInternetNow() {
+    // The player's retry: one check now; the regular checks keep their own pace.
+    if (gameStatus == GameStatus::CheckInternet) CheckConnection();
+}
+
+void GamePlayController::CheckConnection() {
     if (ShouldCheckInternet()) return;
     gameStatus = GameStatus::Playing;
     if (auto* menu = Menu::instance.Get()) menu->ToggleNoInternetPopup(false);

@@ -52,6 +52,8 @@ public:
     void HandleFinishStage(int nextStage);
     bool ShouldCheckInternet();
     void ActivateCheckInternetMode(bool valueSaveHim);
+    // The no-internet notice's retry button: checks the connection at once.
+    void CheckInternetNow();
     void ContinueProcessStageWon(bool valueSaveHim);
     void OnWin(bool saveHim);
     void OnLose(bool saveHim);
@@ -76,6 +78,8 @@ protected:
 
 private:
     bool TimeRulesAllowInterstitial() const;
+    // In check-internet mode: the win goes on once the connection is back.
+    void CheckConnection();
     // The current level as it was put into the scene; a restart puts it back.
     LevelSnapshot freshLevel_;
 };

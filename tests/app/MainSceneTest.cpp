@@ -12,7 +12,9 @@
 #include "Scripts/GameControl/GamePlayController.h"
 #include "Scripts/GameControl/LevelController.h"
 #include "Scripts/GameManager.h"
+#include "Scripts/Core/LoadingIcon.h"
 #include "Scripts/UI/Menu.h"
+#include "Scripts/UI/Popup/RatingPopup.h"
 #include "Scripts/UI/Popup/ChooseStagePopup.h"
 #include "Scripts/UI/Popup/ItemChooseButton.h"
 #include "app/GameApp.h"
@@ -181,6 +183,30 @@ TEST_F(MainSceneTest, LoadingStoryMenuTapAndTheRightOptionReachStageTwo) {
         << "the pass clip did not lead to stage 2";
     ASSERT_TRUE(WaitFor([&] { return Options().size() >= 2; }, 60)) << "stage 2's option buttons never appeared";
     EXPECT_FALSE(Active("UI/FailPopup"));
+}
+
+TEST_F(MainSceneTest, MenuButtonsPressBeforeTheyActAndThePopupsAndWidgetsAreInPlace) {
+    ASSERT_TRUE(WaitFor([&] { return Active("UI/MainMenu") && Active("UI/MainMenu/StartText"); }, 40));
+    Step(90);  // the menu's entrance
+    Engine::Ui::UiDriver driver(E());
+    auto* settings = Find("UI/MainMenu/Settings");
+    ASSERT_TRUE(driver.Click(*settings));
+    Step(2);
+    // The press animation first: the button grows, the popup is not open yet.
+    EXPECT_GT(settings->LocalScale().x, 1.0f);
+    EXPECT_FALSE(Active("UI/Settings"));
+    Step(6);
+    EXPECT_TRUE(Active("UI/Settings")) << "the settings popup did not open after the press";
+    EXPECT_FLOAT_EQ(settings->LocalScale().x, 1.0f);
+
+    // The rating popup, the loading icon and the seasonal switch are where the game reaches them.
+    auto* menu = Kestrun::Menu::instance.Get();
+    ASSERT_NE(menu->ratingPopup.Get(), nullptr) << "no rating popup: no rating offer, no review request";
+    auto* rating = dynamic_cast<Kestrun::RatingPopup*>(menu->ratingPopup.Get());
+    ASSERT_NE(rating, nullptr);
+    EXPECT_EQ(rating->ListButton.size(), 5u);
+    EXPECT_NE(Find("UI/FailPopup/Continue/Watch/Loading")->GetComponent<Kestrun::LoadingIcon>(), nullptr);
+    EXPECT_TRUE(Find("UI/MainMenu/Logo/XmasHat")->ActiveSelf()) << "the seasonal decoration follows isShowXMax";
 }
 
 TEST_F(MainSceneTest, AWrongOptionShowsTheFailPopup) {

@@ -1,5 +1,6 @@
 #include "tools/autoplay/GameScreen.h"
 
+#include "Scripts/BaseButton/BaseButton.h"
 #include "Scripts/CrossAd/CrossAdManager.h"
 #include "Scripts/GameControl/GamePlayController.h"
 #include "Scripts/GameControl/LevelController.h"
@@ -67,10 +68,17 @@ Screen MenuScreen(const Menu& menu) {
     return Screen::Story;
 }
 
-bool CallsMethod(const Engine::Ui::Button& button, std::string_view method) {
-    for (const auto& binding : button.onClick.Bindings())
+bool Calls(const Engine::BoundEvent& event, std::string_view method) {
+    for (const auto& binding : event.Bindings())
         if (binding.method && binding.method->name == method) return true;
     return false;
+}
+
+// Directly, or after its press animation (a BaseButton on the same object).
+bool CallsMethod(const Engine::Ui::Button& button, std::string_view method) {
+    if (Calls(button.onClick, method)) return true;
+    auto* pressed = button.Owner().GetComponent<Kestrun::BaseButton>();
+    return pressed && Calls(button.onClick, "ButtonClick") && Calls(pressed->completedAnimCallback, method);
 }
 }  // namespace
 

@@ -240,6 +240,27 @@ TEST_F(LevelFlow, SecondWinOfARunWaitsForTheConnection) {
     EXPECT_FALSE(TheMenu().noInternetPopup->ActiveSelf());
 }
 
+TEST_F(LevelFlow, TheNoticesRetryChecksTheConnectionAtOnce) {
+    engine().SetReachability(Engine::NetworkReachability::NotReachable);
+    Start();
+    Play().freeStageCounter = -1;  // the free completion is used up
+    Play().ActivateCheckInternetMode(true);
+    ASSERT_TRUE(TheMenu().noInternetPopup->ActiveSelf());
+    t.Run(1);
+    Play().CheckInternetNow();  // still offline: the notice stays
+    EXPECT_EQ(Play().gameStatus, GameStatus::CheckInternet);
+    EXPECT_TRUE(TheMenu().noInternetPopup->ActiveSelf());
+    const float paced = Play().timeCounter;
+    EXPECT_GT(paced, 0.9f) << "the regular checks keep their own timer";
+
+    engine().SetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    Play().CheckInternetNow();
+    EXPECT_EQ(Play().gameStatus, GameStatus::Playing);
+    EXPECT_FALSE(TheMenu().noInternetPopup->ActiveSelf());
+    Play().CheckInternetNow();  // outside the mode it does nothing
+    EXPECT_EQ(Play().gameStatus, GameStatus::Playing);
+}
+
 TEST_F(LevelFlow, MissingNextLevelOpensComingSoon) {
     Start();
     TheMenu().winPopup->nextLevelId = 7;
