@@ -17,6 +17,7 @@
 #include "frontend/sdl/SdlMixer.h"
 #include "platform/engine/Audio.h"
 #include "tools/autoplay/AutoplayRun.h"
+#include "tools/contactsheet/ContactSheet.h"
 
 namespace {
 bool keepRunning = true;
@@ -159,7 +160,12 @@ int main(int argc, char** argv) {
     auto* profileOption = cli.add_option("--profile", profileFrames,
                                          "Draw this many frames offscreen on the virtual clock, print timings, exit 0")
                               ->check(CLI::Range(1, 10000000));
-    for (auto* windowed : {windowOption, fullscreenOption, screenshotOption, atOption, profileOption})
+    std::string sheetsDir;
+    auto* sheetsOption = cli.add_option("--contact-sheets", sheetsDir,
+                                        "Let the bot play (wrong, unless --autoplay says) and draw one contact sheet "
+                                        "per level into DIR: menu, options, a fail, the win; exit 0");
+    sheetsOption->excludes(screenshotOption)->excludes(profileOption)->excludes(windowOption)->excludes(fullscreenOption);
+    for (auto* windowed : {windowOption, fullscreenOption, screenshotOption, atOption, profileOption, sheetsOption})
         windowed->excludes("--headless")->excludes(replayOption);
     profileOption->excludes(screenshotOption);
 
@@ -182,13 +188,13 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    if (autoplay.Requested() && !options.headless && !*screenshotOption) {
+    if (autoplay.Requested() && !options.headless && !*screenshotOption && !*sheetsOption) {
         std::fprintf(stderr, "kestrun: --autoplay plays with --headless or for a --screenshot\n");
         return 2;
     }
     // A bot run plays in a folder of its own unless it is given one: the player's progress stays as it was.
     std::optional<Brindlo::Autoplay::ScratchDataDir> scratchData;
-    if (autoplay.Requested() && dataDir.empty()) {
+    if ((autoplay.Requested() || *sheetsOption) && dataDir.empty()) {
         if (scratchData.emplace().Path().empty()) {
             std::fprintf(stderr, "kestrun: autoplay: cannot make a scratch data folder; pass --data-dir DIR\n");
             return 1;
@@ -224,7 +230,7 @@ int main(int argc, char** argv) {
     }
 
     // Captures and profiles show nothing, so they need no display.
-    bool offscreen = *screenshotOption || *profileOption;
+    bool offscreen = *screenshotOption || *profileOption || *sheetsOption;
     if (offscreen)
         Frontend::UseOffscreenWithoutDisplay();
     else if (auto missing = Frontend::MissingDisplay())
@@ -244,7 +250,7 @@ int main(int argc, char** argv) {
     auto window = Frontend::Window::Open(game.GetEngine(), windowOptions, &error);
     if (!window) return NoWindow(error);
     // Sound only when someone is there to hear it; offscreen runs keep the headless mixer.
-    const bool audible = !offscreen && !*profileOption && !*screenshotOption;
+    const bool audible = !offscreen;
     if (audible) {
         std::string audioError;
         if (auto mixer = Frontend::SdlMixer::Open(&audioError))
@@ -266,6 +272,11 @@ int main(int argc, char** argv) {
         auto report = Frontend::RunProfile(game.GetEngine(), *window, profileFrames, started);
         std::fputs(report.Format().c_str(), stdout);
         return 0;
+    }
+    if (*sheetsOption) {
+        auto bot = autoplay.Options();
+        if (!autoplay.Requested()) bot.mode = Brindlo::Autoplay::AutoplayMode::Wrong;
+        return Brindlo::ContactSheet::MakeContactSheets(game.GetEngine(), *window, bot, sheetsDir);
     }
     if (*screenshotOption) {
         if (autoplay.Requested()) Brindlo::Autoplay::PlayAlong(game.GetEngine(), autoplay.Options());

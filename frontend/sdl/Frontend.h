@@ -43,6 +43,7 @@ struct Image {
     Engine::Color At(int x, int y) const;
 };
 std::optional<Image> LoadImage(const std::filesystem::path& file);
+bool SaveImage(const Image& image, const std::filesystem::path& file);  // as PNG
 
 // Mouse coordinates are logical window units, y down; the engine wants drawable
 // pixels, y up.

@@ -242,9 +242,13 @@ std::optional<Image> Window::ReadPixels() const {
 
 bool Window::SavePng(const std::filesystem::path& file) const {
     auto image = ReadPixels();
-    if (!image) return false;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image->rgba.data(), image->width, image->height, 32,
-                                                              image->width * 4, SDL_PIXELFORMAT_RGBA32);
+    return image && SaveImage(*image, file);
+}
+
+bool SaveImage(const Image& image, const std::filesystem::path& file) {
+    auto pixels = image.rgba;  // SDL wants a mutable buffer
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), image.width, image.height, 32,
+                                                              image.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return false;
     bool ok = IMG_SavePNG(surface, file.c_str()) == 0;
     SDL_FreeSurface(surface);

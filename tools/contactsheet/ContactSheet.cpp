@@ -1,0 +1,208 @@
+#include "tools/contactsheet/ContactSheet.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Scripts/GameConfig/GameConfigManager.h"
+#include "Scripts/GameControl/GamePlayController.h"
+#include "Scripts/GameControl/LevelController.h"
+#include "Scripts/UI/Menu.h"
+#include "Scripts/UI/Popup/ChooseStagePopup.h"
+#include "Scripts/UI/Popup/FailPopup.h"
+#include "Scripts/UI/Popup/WinPopup.h"
+#include "frontend/sdl/Frontend.h"
+#include "platform/engine/Engine.h"
+#include "tools/autoplay/AutoplayBot.h"
+
+namespace Brindlo::ContactSheet {
+
+namespace {
+
+constexpr double FrameDelta = 1.0 / 60.0;
+constexpr double MaxGameSeconds = 30 * 60;
+constexpr int Columns = 4;
+constexpr int Shrink = 2;  // each shot at half size
+constexpr int Gap = 12;
+
+// A moment worth a shot: while `showing` holds for `settle` seconds the bot
+// waits, then the frame is drawn. Each key is shot once per level.
+struct Moment {
+    std::string key;
+    int order;  // place on the sheet
+    double settle;
+};
+
+bool Active(const Engine::SceneObject* o) { return o && o->ActiveInHierarchy(); }
+
+std::vector<Moment> MomentsShowing() {
+    std::vector<Moment> now;
+    auto* menu = Kestrun::Menu::instance.Get();
+    if (!menu) return now;
+    if (Active(menu->UIMenu.Get()) && !menu->isPlayingAnimShow) now.push_back({"menu", 0, 0.8});
+    auto* play = Kestrun::GamePlayController::instance.Get();
+    auto* level = play ? play->currentLevel.Get() : nullptr;
+    if (auto* choice = menu->selectStagePopup.Get(); choice && choice->IsOpening() && !choice->lstItemChoose.empty() &&
+                                                     level && !choice->isClick)
+        now.push_back({"stage" + std::to_string(level->currentStageId + 1), 10 + level->currentStageId, 0.7});
+    if (auto* fail = menu->failPopup.Get(); fail && fail->IsOpening()) {
+        if (Active(fail->gameOverAnim.Get())) now.push_back({"fail", 90, 0.8});
+        if (Active(fail->ParentContinue.Get())) now.push_back({"offer", 91, 1.0});
+    }
+    if (auto* win = menu->winPopup.Get();
+        win && win->IsOpening() && (Active(win->btnNextGO.Get()) || Active(win->btnRestartGO.Get())))
+        now.push_back({"win", 99, 1.0});
+    return now;
+}
+
+Frontend::Image Halve(const Frontend::Image& in) {
+    Frontend::Image out;
+    out.width = in.width / Shrink;
+    out.height = in.height / Shrink;
+    out.rgba.assign(static_cast<std::size_t>(out.width) * out.height * 4, 0);
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x)
+            for (int c = 0; c < 4; ++c) {
+                int sum = 0;
+                for (int dy = 0; dy < Shrink; ++dy)
+                    for (int dx = 0; dx < Shrink; ++dx)
+                        sum += in.rgba[(static_cast<std::size_t>(y * Shrink + dy) * in.width + x * Shrink + dx) * 4 + c];
+                out.rgba[(static_cast<std::size_t>(y) * out.width + x) * 4 + c] =
+                    static_cast<std::uint8_t>(sum / (Shrink * Shrink));
+            }
+    return out;
+}
+
+// Shots side by side, `Columns` to a row, on the game's ink colour.
+Frontend::Image Tile(const std::vector<Frontend::Image>& shots) {
+    Frontend::Image sheet;
+    if (shots.empty()) return sheet;
+    const int w = shots[0].width, h = shots[0].height;
+    const int cols = std::min<int>(Columns, static_cast<int>(shots.size()));
+    const int rows = (static_cast<int>(shots.size()) + Columns - 1) / Columns;
+    sheet.width = cols * w + (cols + 1) * Gap;
+    sheet.height = rows * h + (rows + 1) * Gap;
+    sheet.rgba.resize(static_cast<std::size_t>(sheet.width) * sheet.height * 4);
+    for (std::size_t i = 0; i < sheet.rgba.size(); i += 4) {
+        sheet.rgba[i] = 0x3B, sheet.rgba[i + 1] = 0x2F, sheet.rgba[i + 2] = 0x4A, sheet.rgba[i + 3] = 0xFF;
+    }
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+        const int ox = Gap + static_cast<int>(i % Columns) * (w + Gap);
+        const int oy = Gap + static_cast<int>(i / Columns) * (h + Gap);
+        for (int y = 0; y < std::min(h, shots[i].height); ++y)
+            std::copy_n(&shots[i].rgba[static_cast<std::size_t>(y) * shots[i].width * 4],
+                        static_cast<std::size_t>(std::min(w, shots[i].width)) * 4,
+                        &sheet.rgba[(static_cast<std::size_t>(oy + y) * sheet.width + ox) * 4]);
+    }
+    return sheet;
+}
+
+class SheetMaker {
+public:
+    SheetMaker(Engine::Engine& engine, Frontend::Window& window, std::filesystem::path dir)
+        : engine_(engine), window_(window), dir_(std::move(dir)) {}
+
+    // After a frame: true while a moment is settling (the bot must wait).
+    bool Look() {
+        const int level = CurrentLevel();
+        if (level != level_) {
+            Flush();
+            level_ = level;
+        }
+        if (level_ < 0) return false;
+        bool waiting = false;
+        std::set<std::string> showing;
+        for (const Moment& m : MomentsShowing()) {
+            showing.insert(m.key);
+            if (shot_.count(m.key)) continue;
+            auto [it, fresh] = since_.try_emplace(m.key, Now());
+            if (Now() - it->second + 1e-9 < m.settle) {
+                waiting = true;
+                continue;
+            }
+            if (auto image = Draw()) shots_[m.order] = Halve(*image);
+            shot_.insert(m.key);
+        }
+        for (auto it = since_.begin(); it != since_.end();) it = showing.count(it->first) ? std::next(it) : since_.erase(it);
+        return waiting;
+    }
+
+    bool Flush() {
+        if (level_ < 0 || shots_.empty()) return ok_;
+        std::vector<Frontend::Image> ordered;
+        for (auto& [order, image] : shots_) ordered.push_back(std::move(image));
+        const auto file = dir_ / ("level" + std::to_string(level_ + 1) + ".png");
+        if (Frontend::SaveImage(Tile(ordered), file)) {
+            std::printf("contact sheet: %s (%zu shots)\n", file.string().c_str(), ordered.size());
+        } else {
+            std::fprintf(stderr, "kestrun: cannot write %s\n", file.string().c_str());
+            ok_ = false;
+        }
+        shots_.clear();
+        shot_.clear();
+        since_.clear();
+        return ok_;
+    }
+
+private:
+    double Now() const { return engine_.Time().unscaledTime; }
+    static int CurrentLevel() {
+        auto* play = Kestrun::GamePlayController::instance.Get();
+        auto* level = play ? play->currentLevel.Get() : nullptr;
+        return level && !level->isCreativeLevel ? level->levelId : -1;
+    }
+    std::optional<Frontend::Image> Draw() {
+        Engine::DrawList list;
+        Engine::BuildDrawList(engine_.GetScene(), engine_.ScreenWidth(), engine_.ScreenHeight(), list);
+        window_.AddOverlays(list);
+        window_.Draw(list);
+        auto image = window_.ReadPixels();
+        window_.Present();
+        return image;
+    }
+
+    Engine::Engine& engine_;
+    Frontend::Window& window_;
+    std::filesystem::path dir_;
+    int level_ = -1;
+    std::map<int, Frontend::Image> shots_;
+    std::set<std::string> shot_;
+    std::map<std::string, double> since_;
+    bool ok_ = true;
+};
+
+}  // namespace
+
+int MakeContactSheets(Engine::Engine& engine, Frontend::Window& window, const Autoplay::AutoplayOptions& options,
+                      const std::filesystem::path& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    const auto* config = Kestrun::GameConfigManager::Instance();
+    const int shipped = config ? config->GameConfig().levelCount : 1;
+    Autoplay::AutoplayBot bot(engine, options, std::min(options.lastLevel.value_or(shipped), shipped));
+    SheetMaker sheets(engine, window, dir);
+    for (double t = 0; t < MaxGameSeconds && bot.GetStatus() == Autoplay::AutoplayBot::Status::Playing; t += FrameDelta) {
+        if (!window.PumpEvents()) break;
+        engine.Frame(FrameDelta);
+        if (!sheets.Look()) bot.Step();
+    }
+    // The last win is shot after the bot has finished.
+    for (double t = 0; t < 5; t += FrameDelta) {
+        if (!window.PumpEvents()) break;
+        engine.Frame(FrameDelta);
+        sheets.Look();
+    }
+    const bool written = sheets.Flush();
+    if (bot.GetStatus() != Autoplay::AutoplayBot::Status::Done) {
+        std::fprintf(stderr, "kestrun: contact sheets: the bot did not finish: %s\n", bot.Failure().c_str());
+        return 1;
+    }
+    return written ? 0 : 1;
+}
+
+}  // namespace Brindlo::ContactSheet
