@@ -34,7 +34,6 @@ constexpr int Gap = 12;
 // waits, then the frame is drawn. Each key is shot once per level.
 struct Moment {
     std::string key;
-    int order;  // place on the sheet
     double settle;
 };
 
@@ -44,19 +43,19 @@ std::vector<Moment> MomentsShowing() {
     std::vector<Moment> now;
     auto* menu = Kestrun::Menu::instance.Get();
     if (!menu) return now;
-    if (Active(menu->UIMenu.Get()) && !menu->isPlayingAnimShow) now.push_back({"menu", 0, 0.8});
+    if (Active(menu->UIMenu.Get()) && !menu->isPlayingAnimShow) now.push_back({"menu", 0.8});
     auto* play = Kestrun::GamePlayController::instance.Get();
     auto* level = play ? play->currentLevel.Get() : nullptr;
     if (auto* choice = menu->selectStagePopup.Get(); choice && choice->IsOpening() && !choice->lstItemChoose.empty() &&
                                                      level && !choice->isClick)
-        now.push_back({"stage" + std::to_string(level->currentStageId + 1), 10 + level->currentStageId, 0.7});
+        now.push_back({"stage" + std::to_string(level->currentStageId + 1), 0.7});
     if (auto* fail = menu->failPopup.Get(); fail && fail->IsOpening()) {
-        if (Active(fail->gameOverAnim.Get())) now.push_back({"fail", 90, 0.8});
-        if (Active(fail->ParentContinue.Get())) now.push_back({"offer", 91, 1.0});
+        if (Active(fail->gameOverAnim.Get())) now.push_back({"fail", 0.8});
+        if (Active(fail->ParentContinue.Get())) now.push_back({"offer", 1.0});
     }
     if (auto* win = menu->winPopup.Get();
         win && win->IsOpening() && (Active(win->btnNextGO.Get()) || Active(win->btnRestartGO.Get())))
-        now.push_back({"win", 99, 1.0});
+        now.push_back({"win", 1.0});
     return now;
 }
 
@@ -102,16 +101,18 @@ Frontend::Image Tile(const std::vector<Frontend::Image>& shots) {
     return sheet;
 }
 
-class SheetMaker {
+// Watches for the moments after every frame and hands each over once per level.
+class MomentWatcher {
 public:
-    SheetMaker(Engine::Engine& engine, Frontend::Window& window, std::filesystem::path dir)
-        : engine_(engine), window_(window), dir_(std::move(dir)) {}
+    MomentWatcher(Engine::Engine& engine, Frontend::Window& window, const MomentHandler& onMoment)
+        : engine_(engine), window_(window), onMoment_(onMoment) {}
 
-    // After a frame: true while a moment is settling (the bot must wait).
+    // True while a moment is settling (the bot must wait).
     bool Look() {
         const int level = CurrentLevel();
         if (level != level_) {
-            Flush();
+            shot_.clear();
+            since_.clear();
             level_ = level;
         }
         if (level_ < 0) return false;
@@ -125,28 +126,17 @@ public:
                 waiting = true;
                 continue;
             }
-            if (auto image = Draw()) shots_[m.order] = Halve(*image);
+            Engine::DrawList game;
+            Engine::BuildDrawList(engine_.GetScene(), engine_.ScreenWidth(), engine_.ScreenHeight(), game);
+            Engine::DrawList shown = game;
+            window_.AddOverlays(shown);
+            window_.Draw(shown);
+            if (auto image = window_.ReadPixels()) onMoment_(level_, m.key, game, *image);
+            window_.Present();
             shot_.insert(m.key);
         }
         for (auto it = since_.begin(); it != since_.end();) it = showing.count(it->first) ? std::next(it) : since_.erase(it);
         return waiting;
-    }
-
-    bool Flush() {
-        if (level_ < 0 || shots_.empty()) return ok_;
-        std::vector<Frontend::Image> ordered;
-        for (auto& [order, image] : shots_) ordered.push_back(std::move(image));
-        const auto file = dir_ / ("level" + std::to_string(level_ + 1) + ".png");
-        if (Frontend::SaveImage(Tile(ordered), file)) {
-            std::printf("contact sheet: %s (%zu shots)\n", file.string().c_str(), ordered.size());
-        } else {
-            std::fprintf(stderr, "kestrun: cannot write %s\n", file.string().c_str());
-            ok_ = false;
-        }
-        shots_.clear();
-        shot_.clear();
-        since_.clear();
-        return ok_;
     }
 
 private:
@@ -156,53 +146,68 @@ private:
         auto* level = play ? play->currentLevel.Get() : nullptr;
         return level && !level->isCreativeLevel ? level->levelId : -1;
     }
-    std::optional<Frontend::Image> Draw() {
-        Engine::DrawList list;
-        Engine::BuildDrawList(engine_.GetScene(), engine_.ScreenWidth(), engine_.ScreenHeight(), list);
-        window_.AddOverlays(list);
-        window_.Draw(list);
-        auto image = window_.ReadPixels();
-        window_.Present();
-        return image;
-    }
 
     Engine::Engine& engine_;
     Frontend::Window& window_;
-    std::filesystem::path dir_;
+    const MomentHandler& onMoment_;
     int level_ = -1;
-    std::map<int, Frontend::Image> shots_;
     std::set<std::string> shot_;
     std::map<std::string, double> since_;
-    bool ok_ = true;
 };
 
+int Order(const std::string& moment) {
+    if (moment == "menu") return 0;
+    if (moment.rfind("stage", 0) == 0) return 10 + std::stoi(moment.substr(5));
+    return moment == "fail" ? 90 : moment == "offer" ? 91 : 99;
+}
+
 }  // namespace
+
+int PlayThroughMoments(Engine::Engine& engine, Frontend::Window& window, const Autoplay::AutoplayOptions& options,
+                       const MomentHandler& onMoment) {
+    const auto* config = Kestrun::GameConfigManager::Instance();
+    const int shipped = config ? config->GameConfig().levelCount : 1;
+    Autoplay::AutoplayBot bot(engine, options, std::min(options.lastLevel.value_or(shipped), shipped));
+    MomentWatcher watcher(engine, window, onMoment);
+    for (double t = 0; t < MaxGameSeconds && bot.GetStatus() == Autoplay::AutoplayBot::Status::Playing; t += FrameDelta) {
+        if (!window.PumpEvents()) break;
+        engine.Frame(FrameDelta);
+        if (!watcher.Look()) bot.Step();
+    }
+    // The last win is shown after the bot has finished.
+    for (double t = 0; t < 5; t += FrameDelta) {
+        if (!window.PumpEvents()) break;
+        engine.Frame(FrameDelta);
+        watcher.Look();
+    }
+    if (bot.GetStatus() != Autoplay::AutoplayBot::Status::Done) {
+        std::fprintf(stderr, "kestrun: the bot did not finish: %s\n", bot.Failure().c_str());
+        return 1;
+    }
+    return 0;
+}
 
 int MakeContactSheets(Engine::Engine& engine, Frontend::Window& window, const Autoplay::AutoplayOptions& options,
                       const std::filesystem::path& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    const auto* config = Kestrun::GameConfigManager::Instance();
-    const int shipped = config ? config->GameConfig().levelCount : 1;
-    Autoplay::AutoplayBot bot(engine, options, std::min(options.lastLevel.value_or(shipped), shipped));
-    SheetMaker sheets(engine, window, dir);
-    for (double t = 0; t < MaxGameSeconds && bot.GetStatus() == Autoplay::AutoplayBot::Status::Playing; t += FrameDelta) {
-        if (!window.PumpEvents()) break;
-        engine.Frame(FrameDelta);
-        if (!sheets.Look()) bot.Step();
+    std::map<int, std::map<int, Frontend::Image>> sheets;  // level -> place -> shot
+    const int played = PlayThroughMoments(engine, window, options,
+                                          [&](int level, const std::string& moment, const Engine::DrawList&,
+                                              const Frontend::Image& frame) { sheets[level][Order(moment)] = Halve(frame); });
+    bool written = true;
+    for (auto& [level, shots] : sheets) {
+        std::vector<Frontend::Image> ordered;
+        for (auto& [order, image] : shots) ordered.push_back(std::move(image));
+        const auto file = dir / ("level" + std::to_string(level + 1) + ".png");
+        if (Frontend::SaveImage(Tile(ordered), file)) {
+            std::printf("contact sheet: %s (%zu shots)\n", file.string().c_str(), ordered.size());
+        } else {
+            std::fprintf(stderr, "kestrun: cannot write %s\n", file.string().c_str());
+            written = false;
+        }
     }
-    // The last win is shot after the bot has finished.
-    for (double t = 0; t < 5; t += FrameDelta) {
-        if (!window.PumpEvents()) break;
-        engine.Frame(FrameDelta);
-        sheets.Look();
-    }
-    const bool written = sheets.Flush();
-    if (bot.GetStatus() != Autoplay::AutoplayBot::Status::Done) {
-        std::fprintf(stderr, "kestrun: contact sheets: the bot did not finish: %s\n", bot.Failure().c_str());
-        return 1;
-    }
-    return written ? 0 : 1;
+    return played == 0 && written ? 0 : 1;
 }
 
 }  // namespace Brindlo::ContactSheet
