@@ -130,6 +130,9 @@ void WriteUi(const fs::path& dir, Font& font) {
     // The dimming of an option card: the card's own rounded outline, filled.
     // Under the countdown number: a plain disc, nothing of the ring's mark showing through.
     put("count_disc", Document(240, 240, Circle(120, 120, 112, Pal::Cream, 8)));
+    // The countdown ring round it, emptied by its fill.
+    put("count_ring", Document(300, 300, Circle(150, 150, 128, "none\" stroke=\"#F7C948\" stroke-width=\"30", 0) +
+                                             Circle(150, 150, 144, "none", 6) + Circle(150, 150, 113, "none", 6)));
     put("card_mask", Document(256, 256, Rect(4, 4, 248, 248, 40, Pal::White, 0)));
     WriteSwitchesAndIcons(put);
     WriteLevelTiles(put);
