@@ -52,6 +52,7 @@ std::vector<Moment> MomentsShowing() {
     if (auto* fail = menu->failPopup.Get(); fail && fail->IsOpening()) {
         if (Active(fail->gameOverAnim.Get())) now.push_back({"fail", 0.8});
         if (Active(fail->ParentContinue.Get())) now.push_back({"offer", 1.0});
+        if (Active(fail->ParentFailLoadAds.Get())) now.push_back({"no video", 0.5});
     }
     if (auto* win = menu->winPopup.Get();
         win && win->IsOpening() && (Active(win->btnNextGO.Get()) || Active(win->btnRestartGO.Get())))
@@ -158,7 +159,7 @@ private:
 int Order(const std::string& moment) {
     if (moment == "menu") return 0;
     if (moment.rfind("stage", 0) == 0) return 10 + std::stoi(moment.substr(5));
-    return moment == "fail" ? 90 : moment == "offer" ? 91 : 99;
+    return moment == "fail" ? 90 : moment == "offer" ? 91 : moment == "no video" ? 92 : 99;
 }
 
 }  // namespace
