@@ -12,6 +12,7 @@
 #include "Scripts/GameManager.h"
 #include "Scripts/UI/Menu.h"
 #include "Scripts/UI/Popup/ChooseStagePopup.h"
+#include "platform/engine/ui/Button.h"
 #include "tests/Scripts/CrossAd/CrossAdTestSupport.h"
 
 namespace Brindlo::Kestrun {
@@ -52,6 +53,11 @@ TEST_P(ShippedCreativeLevel, PlaysItselfToItsCardAndItsStoreButtonMovesOn) {
     ASSERT_TRUE(promo->ActiveSelf()) << "the closing card never came; stage " << level->currentStageId;
     EXPECT_TRUE(Ads::CrossAdManager::instance->IsIntersUIShown());
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0) << log.Text();
+    // Nothing of the in-level view (its restart button) is drawn over the card.
+    std::vector<Engine::Ui::Button*> shown;
+    if (auto* view = Menu::instance ? Menu::instance->UIGamePlay.Get() : nullptr)
+        view->GetComponentsInChildren<Engine::Ui::Button>(shown);
+    EXPECT_TRUE(shown.empty()) << shown.size() << " game-view button(s) over the closing card";
 
     level->GetComponent<LevelCreativeController>()->OnOpenPellorInStore();
     t.Frame();
