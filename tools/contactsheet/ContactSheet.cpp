@@ -55,6 +55,7 @@ std::vector<Moment> MomentsShowing() {
         if (Active(fail->ParentFailLoadAds.Get())) now.push_back({"no video", 0.5});
     }
     if (Active(menu->noInternetPopup.Get())) now.push_back({"no internet", 0.5});
+    if (auto* rating = menu->ratingPopup.Get(); rating && rating->IsOpening()) now.push_back({"rating", 1.2});
     if (auto* win = menu->winPopup.Get();
         win && win->IsOpening() && (Active(win->btnNextGO.Get()) || Active(win->btnRestartGO.Get())))
         now.push_back({"win", 1.0});
@@ -160,7 +161,7 @@ private:
 int Order(const std::string& moment) {
     if (moment == "menu") return 0;
     if (moment.rfind("stage", 0) == 0) return 10 + std::stoi(moment.substr(5));
-    return moment == "fail" ? 90 : moment == "offer" ? 91 : moment == "no video" ? 92 : moment == "no internet" ? 98 : 99;
+    return moment == "fail" ? 90 : moment == "offer" ? 91 : moment == "no video" ? 92 : moment == "no internet" ? 98 : moment == "rating" ? 100 : 99;
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ struct Image;
 namespace Brindlo::ContactSheet {
 
 // One moment at rest: the level (0-based), the moment ("menu", "stage1", ...,
-// "fail", "offer", "no video", "no internet", "win"), the game's draw list (without the services' overlays,
+// "fail", "offer", "no video", "no internet", "win", "rating"), the game's draw list (without the services' overlays,
 // which the frame shows over it) and the frame as drawn.
 using MomentHandler = std::function<void(int levelId, const std::string& moment, const Engine::DrawList& list,
                                          const Frontend::Image& frame)>;
