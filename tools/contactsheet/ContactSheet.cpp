@@ -51,7 +51,8 @@ std::vector<Moment> MomentsShowing() {
         now.push_back({"stage" + std::to_string(level->currentStageId + 1), 0.7});
     if (auto* fail = menu->failPopup.Get(); fail && fail->IsOpening()) {
         if (Active(fail->gameOverAnim.Get())) now.push_back({"fail", 0.8});
-        if (Active(fail->ParentContinue.Get())) now.push_back({"offer", 1.0});
+        // Past 3 s, when the no button has come too.
+        if (Active(fail->ParentContinue.Get())) now.push_back({"offer", 3.3});
         if (Active(fail->ParentFailLoadAds.Get())) now.push_back({"no video", 0.5});
     }
     if (Active(menu->noInternetPopup.Get())) now.push_back({"no internet", 0.5});
