@@ -1,0 +1,80 @@
+// The level snapshot on a small tree: what a failed attempt changes (places,
+// order, visibility, colours, a camera's size, a group's alpha, pending steps)
+// is put back as it was captured.
+#include <gtest/gtest.h>
+
+#include "Scripts/GameControl/LevelSnapshot.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/tween.h"
+#include "tests/support/TestEngine.h"
+
+namespace Brindlo::Kestrun {
+namespace {
+
+TEST(LevelSnapshot, PutsBackWhatTheAttemptChanged) {
+    Testing::TestEngine t;
+    Engine::Scene& scene = t.scene();
+    Engine::SceneObject& root = scene.CreateObject("Level");
+    Engine::SceneObject& boat = scene.CreateObject("Boat", &root);
+    Engine::SceneObject& croc = scene.CreateObject("Croc", &root);
+    Engine::SceneObject& plank = scene.CreateObject("Plank", &root);
+    plank.SetActive(false);
+    boat.LocalPosition() = {1, 2, 0};
+    auto& sprite = boat.AddComponent<Engine::SpriteRenderer>();
+    sprite.sortingOrder = 3;
+    auto& camera = root.AddComponent<Engine::Camera>();
+    camera.orthographicSize = 5;
+    auto& group = croc.AddComponent<Engine::Ui::CanvasGroup>();
+    t.Frame();
+
+    const LevelSnapshot fresh = LevelSnapshot::Capture(root);
+
+    // The failed attempt: the boat capsizes and fades, the crocodile moves in
+    // front and is faded out, the plank is laid, the camera zooms, a step is pending.
+    boat.LocalPosition() = {4, -1, 0};
+    boat.LocalRotation() = {0, 0, 180};
+    sprite.color = Engine::Color{1, 1, 1, 0.3f};
+    sprite.sortingOrder = 9;
+    croc.SetSiblingIndex(0);
+    group.alpha = 0;
+    plank.SetActive(true);
+    camera.orthographicSize = 3;
+    bool pendingRan = false;
+    sprite.Invoke("sink", [&] { pendingRan = true; }, 0.5f);
+    Engine::Tweens::Move(boat, Engine::Vec3{9, 9, 0}, 2.0f);
+    t.Frame();
+
+    fresh.Restore();
+    t.Run(1);
+
+    EXPECT_FLOAT_EQ(boat.LocalPosition().x, 1);
+    EXPECT_FLOAT_EQ(boat.LocalPosition().y, 2) << "a tween of the attempt moved the boat after the restore";
+    EXPECT_FLOAT_EQ(boat.LocalRotation().z, 0);
+    EXPECT_FLOAT_EQ(sprite.color.a, 1);
+    EXPECT_EQ(sprite.sortingOrder, 3);
+    EXPECT_EQ(&root.Child(0), &boat);
+    EXPECT_EQ(&root.Child(1), &croc);
+    EXPECT_FLOAT_EQ(group.alpha, 1);
+    EXPECT_FALSE(plank.ActiveSelf());
+    EXPECT_FLOAT_EQ(camera.orthographicSize, 5);
+    EXPECT_FALSE(pendingRan) << "a step of the failed attempt ran in the new one";
+}
+
+TEST(LevelSnapshot, ObjectsDestroyedSinceAreSkipped) {
+    Testing::TestEngine t;
+    Engine::Scene& scene = t.scene();
+    Engine::SceneObject& root = scene.CreateObject("Level");
+    Engine::SceneObject& gone = scene.CreateObject("Gone", &root);
+    gone.AddComponent<Engine::SpriteRenderer>();
+    t.Frame();
+    const LevelSnapshot fresh = LevelSnapshot::Capture(root);
+    scene.Destroy(gone);
+    t.Frame();
+    fresh.Restore();  // nothing to put back, nothing dangling
+    EXPECT_EQ(root.ChildCount(), 0u);
+}
+
+}  // namespace
+}  // namespace Brindlo::Kestrun
