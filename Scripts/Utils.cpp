@@ -62,7 +62,10 @@ bool Utils::HasLevelTemplate(int levelId) {
 }
 
 std::shared_ptr<const Engine::ObjectTemplate> Utils::LoadLevelTemplate(int levelId) {
-    auto levelTemplate = Engine::Engine::Instance().GetResources().LoadTemplate(LevelTemplatePath(levelId));
+    auto& resources = Engine::Engine::Instance().GetResources();
+    // The level after the last one is not there: an answer, not a content fault.
+    if (!resources.Exists(LevelTemplatePath(levelId) + ".json")) return nullptr;
+    auto levelTemplate = resources.LoadTemplate(LevelTemplatePath(levelId));
     if (!levelTemplate || !levelTemplate->RootHasComponent("LevelController")) return nullptr;
     return levelTemplate;
 }

@@ -41,6 +41,7 @@ TEST(Utils, MissingLevelTemplateIsNone) {
     Testing::TestEngine t;
     Engine::LogCapture log;
     EXPECT_EQ(Utils::LoadLevelTemplate(7), nullptr);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0) << "a level after the last is no content fault\n" << log.Text();
 }
 
 TEST(Utils, ShuffleReturnsANewPermutation) {
