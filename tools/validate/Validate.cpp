@@ -98,9 +98,10 @@ std::unique_ptr<Engine::Engine> GameEngine(const fs::path& dir) {
 
 class Run {
 public:
-    explicit Run(fs::path dir) : dir_(std::move(dir)), files_(ContentFiles(dir_)) {}
+    explicit Run(fs::path dir) : dir_(std::move(dir)) {}
 
     Report Go() {
+        files_ = ContentFiles(dir_);
         Report report;
         std::optional<int> levelCount;
         for (const std::string& file : files_) {
@@ -111,6 +112,14 @@ public:
         return report;
     }
 
+    // One template that is not a file (yet), checked as the file `file` would be.
+    std::vector<std::string> One(const std::string& file, const std::string& text) {
+        Report report;
+        std::optional<int> levelCount;
+        Add(CheckFile(file, levelCount, &text), report);
+        return report.errors;
+    }
+
 private:
     // A fault reached twice (the engine's log and a check) is reported once.
     void Add(std::vector<std::string> lines, Report& report) {
@@ -118,7 +127,9 @@ private:
             if (seen_.insert(line).second) report.errors.push_back(OneLine(std::move(line)));
     }
 
-    std::vector<std::string> CheckFile(const std::string& file, std::optional<int>& levelCount) {
+    // `given`: the file's text when it is not read from the folder.
+    std::vector<std::string> CheckFile(const std::string& file, std::optional<int>& levelCount,
+                                       const std::string* given = nullptr) {
         logged_.Take();  // what the last file's engine said as it went
         auto engine = GameEngine(dir_);
         LoadContext ctx(file, engine.get());
@@ -128,7 +139,7 @@ private:
             levelCount = CheckGameConfig();
             configPresent_ = true;
         } else {
-            auto text = engine->GetResources().ReadText(file);
+            auto text = given ? std::optional<std::string>(*given) : engine->GetResources().ReadText(file);
             if (!text) ctx.Error("/", "cannot be read");
             else CheckText(file, kind, *text, *engine, ctx, lines);
         }
@@ -188,6 +199,11 @@ private:
 }  // namespace
 
 Report ValidateContent(const fs::path& contentDir) { return Run(contentDir).Go(); }
+
+std::vector<std::string> CheckTemplateText(const fs::path& contentDir, const std::string& file,
+                                           const std::string& text) {
+    return Run(contentDir).One(file, text);
+}
 
 std::string Summary(const Report& report) {
     auto counted = [](int n, const char* one, const char* many) {

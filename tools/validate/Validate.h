@@ -24,6 +24,12 @@ struct Report {
 // Checks every .json file under `contentDir` (a folder; see main.cpp for the checks on it).
 Report ValidateContent(const std::filesystem::path& contentDir);
 
+// Checks one template held in memory as if it were the file `file` (relative to
+// `contentDir`), with the same checks and lines as ValidateContent; for tools that
+// write templates (the story compiler checks what it is about to write).
+std::vector<std::string> CheckTemplateText(const std::filesystem::path& contentDir, const std::string& file,
+                                           const std::string& text);
+
 // "kestrun-validate: 42 files, 0 errors"
 std::string Summary(const Report& report);
 
