@@ -54,10 +54,7 @@ level intro
 
 stage moat
   intro
-    place Hero at gate
-    + fade Hero to 1 in 0.01
-    + hide Plank Pole
-    + place Pole
+    reset
     walk Hero to moat in 1
     anim Hero idle for 0.3
 
@@ -68,7 +65,7 @@ stage moat
     + sound Thud after 0.3
     walk Hero to wall in 2
     + steps in 2
-    anim Hero general/win7
+    cheer Hero
 
   fail Pole
     show Pole in 0.3
@@ -78,15 +75,12 @@ stage moat
     + sound Splash
     + hide Pole after 0.2
     + anim Hero fail for 0.1
-    anim Hero fail
+    sad Hero
     + shake 0.15 in 0.4
 
 stage wall
   intro
-    place Hero at wall
-    + fade Hero to 1 in 0.01
-    + hide Ladder Balloon Spring
-    + show Plank
+    reset
     anim Hero wave
     + anim Girl fail for 1.2
     anim Hero idle for 0.2
@@ -102,8 +96,7 @@ stage wall
     anim Hero idle for 0.3
 
   fail Balloon
-    show Balloon in 0.4
-    + place Balloon
+    appear Balloon in 0.4
     + sound Whoosh
     move Hero Balloon by 0,13 in 3 ease InSine
     + anim Hero fail for 3
@@ -116,23 +109,17 @@ stage wall
     shake 0.3 in 0.5
     + sound Thud
     + rotate Hero to 85 in 0.3 ease OutSine
-    anim Hero fail
+    sad Hero
 
 stage window
   intro
-    place Hero at window
-    + fade Hero to 1 in 0.01
-    + hide Key Hammer Brick
-    + show Ladder
-    + fade Bars to 1 in 0.01
-    + place Girl
+    reset
     anim Girl wave
     + anim Hero idle for 1.2
     anim Girl idle for 0.2
 
   pass Key
-    show Key in 0.2
-    + place Key
+    appear Key in 0.2
     move Key to 2.6,4.35 in 0.8 ease OutSine
     fade Bars to 0 in 0.8
     + sound Creak
@@ -148,18 +135,16 @@ stage window
     + anim Hero general/win3
 
   fail Hammer
-    show Hammer in 0.2
-    + place Hammer
+    appear Hammer in 0.2
     rotate Hammer to 70 in 0.3 ease OutSine
     rotate Hammer to -30 in 0.15 ease InQuad
     + sound Thud after 0.1
     shake 0.35 in 0.5
-    + show Brick
-    + place Brick
+    + appear Brick
     move Brick to 1.5,5.7 in 0.5 ease InQuad
     + hide Hammer after 0.2
     jump Hero to 0.6,-3 height 1 in 1
     + move Brick to 0.9,-2.75 in 1 ease OutBounce
     + sound Thud after 0.9
     + anim Girl fail for 1
-    anim Hero fail
+    sad Hero

@@ -3,23 +3,26 @@
 use Common
 save her
 
+# The left ledge runs to x -0.2, the lava to 1.8. The dragon lies between the
+# girl's start and the lava, drawn in front of her: she tiptoes past behind it.
 cast
   Hero    hero    skin Girl    at -6.5,-3                  order 20
-  Dragon  dragon  anim sleep   at -2.6,-3    scale 0.55    order 15
+  Dragon  dragon  anim sleep   at -2.5,-3    scale 0.45    order 21
 
 props
   Background  sprite bg   at 0,0         order 0
-  Egg                     at 4.3,-2.4    order 12
-  Cart                    at 3.0,-2.2    order 13
+  Egg                     at 4.3,-2.4    order 23      # in front of the girl who holds it
+  Cart                    at 3.0,-2.2    order 22      # she rides in it, not on it
   Stones                  at 0.8,-3.1    order 12  hidden
   Note                    at -4.6,-1.0   order 22  hidden
   Drum                    at -4.3,-2.4   order 22  hidden
   Umbrella                at -0.4,-0.4   order 22  hidden
-  Balloon                 at 3.7,0.6     order 22  hidden
+  Balloon                 at 4.6,0.6     order 22  hidden
 
 places
   offstage   -6.5,-3
-  entrance   -5,-3
+  entrance   -4.65,-3
+  brink      -0.55,-3          # past the dragon, at the lava's edge
 
 story intro
   place Hero at offstage
@@ -42,24 +45,19 @@ level intro
 
 stage dragon
   intro
-    place Hero at entrance
-    + fade Hero to 1 in 0.01
-    + hide Note Drum Stones Umbrella Balloon
-    + place Dragon
-    + anim Dragon sleep for 0.1
+    reset
     anim Hero idle for 1.6
     + sound Snore vol 0.6
 
   pass Harp
-    show Note in 0.1
-    + place Note
+    appear Note in 0.1
     + sound Ding
     move Note to -2,0.2 in 1.5 ease OutSine
     + anim Dragon sleep for 0.1
-    walk Hero to -0.6,-3 in 3 speed 0.6
+    walk Hero to brink in 3 speed 0.6
     + hide Note
     + repeat Snore 1 in 2 vol 0.6
-    anim Hero general/win7
+    cheer Hero
 
   fail Drum
     show Drum in 0.2
@@ -69,43 +67,33 @@ stage dragon
     anim Dragon roar
     + sound Roar
     + shake 0.3 in 1 after 0.3
-    jump Hero to -6,-3 height 1.2 in 0.7
+    jump Hero to -4.8,-3 height 1.2 in 0.7
     + anim Hero fail for 0.1
     + hide Drum
-    anim Hero fail
+    sad Hero
 
 stage lava
   intro
-    place Hero at -0.6,-3
-    + fade Hero to 1 in 0.01
-    + hide Umbrella Stones
-    + place Dragon
-    + anim Dragon sleep for 0.1
-    + fade Umbrella to 1 in 0.01
-    + place Egg
+    reset
     anim Hero idle for 0.8
     + sound Snore vol 0.5
 
   pass Stones
-    show Stones in 0.05
-    + place Stones scale 0.1
-    scale Stones to 1 in 0.5 ease OutBack
+    grow Stones in 0.5
     + sound Thud
     jump Hero to 2.4,-3 height 1.2 hops 3 in 1.5
-    walk Hero to 3.6,-3 in 0.8
-    move Egg to 3.9,-1.7 in 0.4 ease OutBack
+    walk Hero to 4.5,-3 in 0.8
+    move Egg to 4.8,-1.7 in 0.4 ease OutBack
     + sound Ding
-    anim Hero general/win7
+    cheer Hero
 
   fail Umbrella
-    show Umbrella in 0.2
-    + place Umbrella
+    appear Umbrella in 0.2
     jump Hero to 0.8,-3 height 2 in 1
     + move Umbrella by 1.2,-0.5 in 1 ease InOutSine
     + sound Whoosh
-    move Hero to 0.8,-4.6 in 0.8 ease InQuad
+    fall Hero to 0.8,-4.6 in 0.8
     + move Umbrella by 0,-1.8 in 0.8 ease InQuad
-    + anim Hero fail for 0.1
     fade Hero to 0 in 0.6
     + fade Umbrella to 0 in 0.6
     + sound Thud
@@ -114,12 +102,7 @@ stage lava
 
 stage wakes
   intro
-    place Hero at 3.6,-3
-    + fade Hero to 1 in 0.01
-    + hide Balloon
-    + place Dragon
-    + place Egg at 3.9,-1.7
-    + place Cart
+    reset
     anim Dragon wake
     + sound Roar after 0.4
     anim Dragon roar
@@ -129,7 +112,7 @@ stage wakes
     + anim Hero idle for 0.1
 
   pass Cart
-    jump Hero to 3,-2.4 height 1 in 0.6
+    jump Hero to 3,-2.75 height 1 in 0.6
     + move Egg to 3.3,-0.9 in 0.6 ease InOutSine
     anim Hero general/win6
     move Hero Cart Egg by 7,0 in 1.6 ease InQuad
@@ -140,15 +123,14 @@ stage wakes
     + sound Cheer vol 0.8
 
   fail Balloon
-    show Balloon in 0.3
-    + place Balloon
+    appear Balloon in 0.3
     move Hero Balloon Egg by 0,5.5 in 2 ease InSine
     + sound Whoosh
     hide Balloon
     + sound Thud
     + anim Hero fail for 0.1
-    move Hero to 3.6,-3 in 0.7 ease InQuad
-    + move Egg to 4.3,-2.6 in 0.8 ease OutBounce
+    move Hero to 4.5,-3 in 0.7 ease InQuad
+    + move Egg to 4.95,-2.6 in 0.8 ease OutBounce
     shake 0.3 in 0.5
     + sound Thud
     + rotate Hero to 80 in 0.3 ease OutSine

@@ -242,13 +242,13 @@ TEST(Story, AResetPutsBackWhatTheLevelsClipsChange) {
 TEST(Story, SnippetsStandForTheirLines) {
     ScriptFolder folder;
     const std::string snippet = R"(
-snippet cheer $who
+snippet rejoice $who
   anim $who general/win7
   + sound Cheer
   anim $who idle for 0.2
 )";
     Compiled compiled = folder.Compile(Replace(Base, "    climb Hero to 1.5,3.2 in 2\n",
-                                               "    climb Hero to 1.5,3.2 in 2 speed 0.5\n    cheer Hero\n") +
+                                               "    climb Hero to 1.5,3.2 in 2 speed 0.5\n    rejoice Hero\n") +
                                        snippet);
     ASSERT_TRUE(compiled.errors.empty()) << Lines(compiled.errors);
     Json t = Json::parse(compiled.text);
@@ -258,10 +258,10 @@ snippet cheer $who
     EXPECT_EQ(Component(t, "Stage2/Ladder/S2b")["audioClip"], "Sound/Cheer");
     EXPECT_EQ(Component(t, "Stage2/Ladder/S3a")["nameAnim"], "idle");
 
-    compiled = folder.Compile(Replace(Base, "    anim Hero fail\n", "    anim Hero fail\n    + cheer Hero\n") + snippet);
+    compiled = folder.Compile(Replace(Base, "    anim Hero fail\n", "    anim Hero fail\n    + rejoice Hero\n") + snippet);
     ASSERT_EQ(compiled.errors.size(), 1u) << Lines(compiled.errors);
     EXPECT_EQ(compiled.errors[0].substr(compiled.errors[0].find("Level9.story:")),
-              "Level9.story:53:5: the snippet \"cheer\" has several steps: it cannot run beside a step with \"+\"");
+              "Level9.story:53:5: the snippet \"rejoice\" has several steps: it cannot run beside a step with \"+\"");
 }
 
 // Each fault at the line and column of the word that is wrong.
@@ -294,6 +294,7 @@ TEST(Story, FaultsPointAtTheirToken) {
         {{{"    show Pole in 0.3\n", "    + show Pole in 0.3\n"}}, "37:5", "there is no step above it"},
         {{{"    anim Hero wave\n", "    anim Hero wave\n    reset\n"}}, "33:5", "\"reset\" leads the first step"},
         {{{"  wait 0.5\n", "  reset\n"}}, "19:3", "\"reset\" puts the scene back at the start of a stage intro"},
+        {{{"    reset\n    anim Hero wave\n", "    anim Hero wave\n"}}, "31:5", "a stage intro starts with \"reset\""},
         // stages and options
         {{{"  pass Ladder\n", "  fail Ladder\n"}}, "42:1", "stage 2 has no right option (pass)"},
         {{{"  fail Spring\n", "  pass Spring\n"}}, "49:8", "stage 2 has a second right option"},
@@ -304,7 +305,7 @@ TEST(Story, FaultsPointAtTheirToken) {
         {{{"  pass Plank\n", "  pass Plank next 7\n"}}, "33:19", "no stage 7 to go on to"},
         {{{"  pass Plank\n", "  pass Plank next moat\n"}}, "33:19", "a right option cannot lead to its own stage"},
         {{{"  pass Ladder\n", "  pass Ladder next moat\n"}}, "29:1", "the level is never won: its right options go round (stages 1 -> 2 -> 1)"},
-        {{{"  pass Plank\n", "  pass Plank next 3\n"}, {"    anim Hero fail\n", "    anim Hero fail\nstage roof\n  intro\n    wait 1\n  pass Key\n    wait 1\n"}},
+        {{{"  pass Plank\n", "  pass Plank next 3\n"}, {"    anim Hero fail\n", "    anim Hero fail\nstage roof\n  intro\n    reset\n  pass Key\n    wait 1\n"}},
          "42:1", "stage 2 is never reached: no right option leads to it"},
         // the world
         {{{"  Pole    at -2.6,-1.8   hidden", "  Pole    at -2.6;-1.8   hidden"}}, "12:14", "expected x,y, found"},

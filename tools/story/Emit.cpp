@@ -125,7 +125,9 @@ private:
             if (!o.skin.empty()) skeleton["initialSkinName"] = o.skin;
             components.push_back(skeleton);
         } else if (!o.sprite.empty()) {
-            components.push_back({{"type", "SpriteRenderer"}, {"sprite", ArtPath(level_, o.sprite)}, {"sortingOrder", o.order}});
+            OrderedJson sprite{{"type", "SpriteRenderer"}, {"sprite", ArtPath(level_, o.sprite)}, {"sortingOrder", o.order}};
+            if (o.flip) sprite["flipX"] = true;
+            components.push_back(sprite);
         }
         for (const RawComponent& c : o.components) {
             std::string path = at + "/components/" + Index(components);

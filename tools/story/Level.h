@@ -37,6 +37,7 @@ struct WorldObject {
     bool hasPosition = false, hasScale = false, hasRotation = false;
     int order = 0;
     bool hidden = false;
+    bool flip = false;  // props: the picture mirrored left to right
     std::string tag, layer;
     std::vector<RawComponent> components;
     std::vector<WorldObject> children;

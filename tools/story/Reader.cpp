@@ -246,6 +246,10 @@ private:
                 o.sprite.clear();
                 continue;
             }
+            if (!character && word.text == "flip") {
+                o.flip = true;
+                continue;
+            }
             static const std::set<std::string> characterWords{"skin", "anim", "at", "scale", "turn", "order"};
             static const std::set<std::string> propWords{"sprite", "at", "scale", "turn", "order", "tag", "layer"};
             const auto& words = character ? characterWords : propWords;
@@ -253,7 +257,7 @@ private:
                 Error(word.at, Quote(word.text) + " is not a word of " + (character ? "a character" : "a prop") +
                                    "; expected one of: " +
                                    (character ? "skin, anim, at, scale, turn, order, hidden"
-                                              : "sprite, group, at, scale, turn, order, hidden, tag, layer"));
+                                              : "sprite, group, at, scale, turn, order, hidden, flip, tag, layer"));
                 return std::nullopt;
             }
             if (i >= t.size()) {
@@ -512,6 +516,11 @@ private:
             }
             clip.steps.push_back(Step{{std::move(*action)}});
         }
+        // A continue after a fail and a restart both replay the intro: the scene they
+        // find is whatever the fail or the last play left.
+        if (clip.kind == ClipKind::StageIntro && !clip.reset && !statements.empty())
+            Error(statements.front().at, "a stage intro starts with \"reset\", which puts back what the level's "
+                                         "clips change (a continue or a restart replays the intro)");
     }
 
     ActionScope Scope() const { return ActionScope{objects_, places_, defaults_, resources_}; }

@@ -1,6 +1,7 @@
 #include "tools/story/Scene.h"
 
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -81,8 +82,8 @@ void Apply(const Effect& e, SceneState& scene) {
     ObjectState& s = it->second;
     switch (e.property) {
         case Property::Position:
-            if (e.relative)
-                for (std::size_t i = 0; i < 3; ++i) s.position[i] += e.vector[i];
+            if (e.relative)  // to the millionth, as the script would write it: 1.05, not 1.0499999999999998
+                for (std::size_t i = 0; i < 3; ++i) s.position[i] = std::round((s.position[i] + e.vector[i]) * 1e6) / 1e6;
             else s.position = e.vector;
             break;
         case Property::Scale: s.scale = e.vector; break;
