@@ -332,6 +332,22 @@ TEST(Story, FaultsPointAtTheirToken) {
     }
 }
 
+// The example in docs/content.md is a level that compiles, so the reference cannot
+// drift from the compiler.
+TEST(Story, TheDocumentedExampleCompiles) {
+    const std::string doc = ReadFile(fs::path(KESTRUN_DOCS) / "content.md");
+    const std::string open = "```story\n";
+    std::size_t start = doc.find(open);
+    ASSERT_NE(start, std::string::npos) << "docs/content.md has no ```story example";
+    start += open.size();
+    std::size_t end = doc.find("```", start);
+    ASSERT_NE(end, std::string::npos);
+    ScriptFolder folder;
+    Compiled compiled = folder.Compile(doc.substr(start, end - start), "Example");
+    EXPECT_TRUE(compiled.errors.empty()) << Lines(compiled.errors);
+    EXPECT_FALSE(compiled.text.empty());
+}
+
 TEST(Story, TheCommandChecksWritesAndRefuses) {
     using Brindlo::Testing::RunCommand;
     const std::string story = KESTRUN_STORY;
