@@ -44,10 +44,12 @@ public:
     static float GetBannerOptionsGapY();
     // Gap for a given (already rounded) aspect; GetBannerOptionsGapY uses the screen's.
     static float BannerOptionsGapYForAspect(float aspect);
-    // The template of "LevelNormal/Level<levelId + 1>" whose root carries a
-    // LevelController, or null.
     // Whether the level's file is there at all (the one after the last shipped level is not).
     static bool HasLevelTemplate(int levelId);
+    // The template of "LevelNormal/Level<levelId + 1>" whose root carries a
+    // LevelController, or null. A level that is not there is simply none (asking
+    // for the level after the last is how callers learn there is none); one that
+    // is there but broken is also logged as a content error.
     static std::shared_ptr<const Engine::ObjectTemplate> LoadLevelTemplate(int levelId);
     static std::string LevelTemplatePath(int levelId);
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "Scripts/Utils.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestEngine.h"
 
 namespace Brindlo::Kestrun {
@@ -42,6 +45,29 @@ TEST(Utils, MissingLevelTemplateIsNone) {
     Engine::LogCapture log;
     EXPECT_EQ(Utils::LoadLevelTemplate(7), nullptr);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0) << "a level after the last is no content fault\n" << log.Text();
+}
+
+TEST(Utils, ABrokenLevelIsReportedWhereAMissingOneIsNot) {
+    Testing::TempDir resources;
+    std::filesystem::create_directories(resources.Path() / "LevelNormal");
+    std::ofstream(resources.Path() / "LevelNormal" / "Level1.json") << R"({"name": "Level1", "components": [)";
+    Testing::TestEngineOptions options;
+    options.resources = resources.Path();
+    Testing::TestEngine t(options);
+    struct Case {
+        int levelId;
+        const char* logged;  // "" for nothing
+    };
+    // Winning the last level asks for the next one: that is no content fault.
+    for (const Case& c : {Case{1, ""}, Case{-1, ""}, Case{0, "LevelNormal/Level1.json:/: not valid JSON"}}) {
+        Engine::LogCapture log;
+        EXPECT_EQ(Utils::LoadLevelTemplate(c.levelId), nullptr) << c.levelId;
+        if (*c.logged) {
+            EXPECT_TRUE(log.Contains(c.logged)) << log.Text();
+        } else {
+            EXPECT_EQ(log.Text(), "") << c.levelId;
+        }
+    }
 }
 
 TEST(Utils, ShuffleReturnsANewPermutation) {
