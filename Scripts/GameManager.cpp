@@ -8,9 +8,11 @@
 #include "Scripts/GameConfig/GameConfigManager.h"
 #include "Scripts/Misc/SectionSettings.h"
 #include "Scripts/Review/ReviewClient.h"
+#include "Scripts/UI/Menu.h"
 #include "Scripts/Utils.h"
 #include "platform/ad_mediation.h"
 #include "platform/attribution.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/social.h"
 
 namespace Brindlo::Kestrun {
@@ -18,12 +20,20 @@ namespace Brindlo::Kestrun {
 Engine::Ref<GameManager> GameManager::instance;
 
 namespace {
-// Reference pixels per unit of the menu's canvas scaler until the menu exists.
+// Pixels per world unit of a scene without a menu (the canvas scaler's default).
 constexpr float DefaultPixelsPerUnit = 100;
 
 int ConfiguredLevelCount() {
     auto* config = GameConfigManager::Instance();
     return config ? config->GameConfig().levelCount : GameConfig{}.levelCount;
+}
+
+// The world is drawn at the menu canvas's reference pixels per unit, so the
+// camera fits the background at that scale.
+float MenuPixelsPerUnit() {
+    const Menu* menu = Menu::instance.Get();
+    const Engine::Ui::CanvasScaler* scaler = menu ? menu->canvasScaler.Get() : nullptr;
+    return scaler && scaler->referencePixelsPerUnit > 0 ? scaler->referencePixelsPerUnit : DefaultPixelsPerUnit;
 }
 
 void ReportRepaired(const char* record, const std::vector<std::string>& problems) {
@@ -80,7 +90,7 @@ void GameManager::OnDisable() {
 
 void GameManager::OnStart() {
     if (isDuplicate) return;
-    float size = Utils::CalculateOrthographicSize(Utils::GetCurrentScreenAspect(), DefaultPixelsPerUnit);
+    float size = Utils::CalculateOrthographicSize(Utils::GetCurrentScreenAspect(), MenuPixelsPerUnit());
     mainCameraOrthographicSize = Utils::Round(size, 1);
     reviewClient = GetComponent<ReviewClient>();
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "Scripts/Ads/AdManagerFactory.h"
 #include "Scripts/Events/Signals.h"
 #include "Scripts/GameConfig/GameConfigManager.h"
@@ -170,10 +172,30 @@ TEST_F(Session, CrossPromotionButtonNeedsTheFortiethLevelWon) {
     Utils::has_show_cross_ads_button = false;
 }
 
-TEST_F(Session, CameraSizeIsFittedAtTheFirstFrame) {
-    Start();
-    t.Frame();
-    EXPECT_FLOAT_EQ(game->mainCameraOrthographicSize, 9.6f);  // 1080 x 1920 at 100 px per unit
+TEST(SessionCamera, SizeIsFittedAtTheFirstFrameAtTheMenuCanvasPixelsPerUnit) {
+    struct Case {
+        const char* what;
+        std::optional<float> menuPixelsPerUnit;  // none: no menu in the scene
+        float size;
+    };
+    // On 1080 x 1920 the background's width bounds the view: 1080 / (2 * ppu * 0.56).
+    const Case cases[] = {{"no menu: 100 px per unit", std::nullopt, 9.6f},
+                          {"the menu's canvas at 50 px per unit", 50.0f, 19.3f},
+                          {"the menu's canvas at 200 px per unit", 200.0f, 4.8f}};
+    for (const Case& c : cases) {
+        Testing::TestEngine t;
+        ASSERT_TRUE(t.Instantiate(SessionScene));
+        if (c.menuPixelsPerUnit) {
+            ASSERT_TRUE(t.Instantiate(Engine::Json{
+                {"name", "UI"},
+                {"components",
+                 {{{"type", "CanvasScaler"}, {"referencePixelsPerUnit", *c.menuPixelsPerUnit}},
+                  {{"type", "Menu"}, {"canvasScaler", "."}}}}}.dump()));
+        }
+        Engine::LogCapture quiet;  // a menu without its widgets says so
+        t.Frame();
+        EXPECT_FLOAT_EQ(GameManager::instance->mainCameraOrthographicSize, c.size) << c.what;
+    }
 }
 
 TEST_F(Session, ASecondGameManagerRemovesItself) {
