@@ -12,7 +12,11 @@ void AoaLauncher::Describe(Engine::TypeBuilder<AoaLauncher>& t) { t.Field("aoaMo
 
 void AoaLauncher::OnCreate() {
     auto* notifier = GetEngine().Service<Platform::IAppStateNotifier>();
-    if (!notifier) return;
+    if (!notifier) {
+        lastAppState = GetEngine().HasFocus() ? Platform::AppState::Foreground : Platform::AppState::Background;
+        return;
+    }
+    lastAppState = notifier->State();
     Engine::Ref<AoaLauncher> self(this);
     appStateToken = notifier->Subscribe([self](Platform::AppState state) {
         if (self) self->OnAppStateChanged(state);
@@ -43,7 +47,13 @@ void AoaLauncher::OnDisable() {
     if (appOpenAdDismissedEvent) appOpenAdDismissedEvent->RemoveListener<&AoaLauncher::OnAppOpenAdDismissed>(this);
 }
 
-void AoaLauncher::OnStart() { AppOpenAdsManager::Instance().ConfigMode = aoaMode; }
+void AoaLauncher::OnStart() {
+    AppOpenAdsManager::Instance().ConfigMode = aoaMode;
+    // A launch in front of the player is the app's first coming to the foreground:
+    // it counts one opening, whether or not the platform reports it.
+    if (lastAppState == Platform::AppState::Foreground)
+        if (auto* game = Kestrun::GameManager::instance.Get()) game->HandleAppOnForeground();
+}
 
 bool AoaLauncher::IsLoadingScreenUp() {
     auto* menu = Kestrun::Menu::instance.Get();
@@ -51,6 +61,9 @@ bool AoaLauncher::IsLoadingScreenUp() {
 }
 
 void AoaLauncher::OnAppStateChanged(Platform::AppState state) {
+    // A platform that reports the launch itself repeats what the launch already counted.
+    if (state == lastAppState) return;
+    lastAppState = state;
     if (state != Platform::AppState::Foreground) return;
     if (auto* game = Kestrun::GameManager::instance.Get()) game->HandleAppOnForeground();
     if (!IsLoadingScreenUp()) AppOpenAdsManager::Instance().ShowAoaIfAvailable(AppOpenAdsMode::AppSwitch);

@@ -2,6 +2,8 @@
 // The scene's side of app-open ads: carries the configured mode, follows the app
 // leaving and coming back and the mediated fullscreen ads, and asks the manager
 // for an ad at a cold start (while the loading screen is up) and on a return.
+// Each coming to the foreground counts an opening; a launch in front of the
+// player counts as one, once.
 #include "Scripts/Ads/AppOpenAdsMode.h"
 #include "platform/app_open_ads.h"
 #include "platform/engine.h"
@@ -44,6 +46,8 @@ private:
     AppOpenAdLoadedEvent* appOpenAdLoadedEvent = nullptr;
     AppOpenAdDismissedEvent* appOpenAdDismissedEvent = nullptr;
     int appStateToken = 0;
+    // The app state last seen: at creation, then each change.
+    Platform::AppState lastAppState = Platform::AppState::Background;
 };
 
 }  // namespace Brindlo::Ads

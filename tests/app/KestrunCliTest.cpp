@@ -31,14 +31,15 @@ std::string StoredString(const std::filesystem::path& db, const std::string& key
 }
 
 TEST(KestrunCli, HeadlessRunKeepsTheRecordsInTheirStoredForm) {
-    // Before the loading screen ends (2.8 s) the records are the defaults; after it,
-    // the first open is over and only that flag has changed.
+    // The launch counts one opening at once, though the run never leaves the
+    // foreground. Before the loading screen ends (2.8 s) the rest is the defaults;
+    // after it, the first open is over and only that flag has changed.
     struct Case {
         const char* seconds;
         const char* user;
     };
-    for (const Case& c : {Case{"2", R"({"appOpenCount":0,"firstOpen":true})"},
-                          Case{"5", R"({"appOpenCount":0,"firstOpen":false})"}}) {
+    for (const Case& c : {Case{"2", R"({"appOpenCount":1,"firstOpen":true})"},
+                          Case{"5", R"({"appOpenCount":1,"firstOpen":false})"}}) {
         Brindlo::Testing::TempDir data;
         Outcome run = Kestrun(std::string("--headless --seconds ") + c.seconds + " --data-dir " + data.Path().string() +
                               " --resources " KESTRUN_RESOURCES);

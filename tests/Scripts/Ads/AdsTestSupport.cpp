@@ -33,6 +33,7 @@ Services::LocalServiceSettings StandInSettings(const Engine::Json& local) {
 
 AdsGame::AdsGame(AdsGameOptions options) : t(EngineOptions(options.resources)) {
     if (options.offline) engine().SetReachability(Engine::NetworkReachability::NotReachable);
+    engine().SetFocus(options.focused);
     services = Services::ProvideLocalServices(engine(), StandInSettings(options.local), clock.Clock());
     appOpen = std::make_shared<RecordingAppOpenAds>(engine(), *services.appOpenAds);
     engine().ProvideService<Platform::IAppOpenAds>(appOpen);

@@ -95,6 +95,7 @@ struct AdsGameOptions {
     std::string resources = "game";
     Engine::Json local = Engine::Json::object();  // the stand-ins' behaviour ("local" settings)
     bool offline = false;
+    bool focused = true;  // false: the game starts behind another app
     std::vector<std::string> appOpenUnits{AppOpenUnit};
 };
 

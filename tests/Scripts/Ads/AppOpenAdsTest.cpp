@@ -126,6 +126,36 @@ TEST(AppOpenAds, ModeAndOpeningCountDecideTheColdStartAndTheReturn) {
     }
 }
 
+TEST(AppOpenAds, ALaunchCountsOneOpeningOnceAndEachReturnOneMore) {
+    struct Case {
+        const char* name;
+        bool platformReportsTheLaunch, launchedInFront;
+        int countedByTheLaunch;
+    };
+    const Case cases[] = {
+        {"launched in front, the platform says nothing of it", false, true, 1},
+        {"launched in front and reported as a change as well", true, true, 1},
+        {"launched behind another app: the first return counts", false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AdsGameOptions options;
+        options.local = {{"appOpen", {{"foregroundAtColdStart", c.platformReportsTheLaunch}}}};
+        options.focused = c.launchedInFront;
+        AdsGame ads(options);
+        StoreOpenings(ads.engine(), 3);
+        ASSERT_TRUE(ads.Instantiate(Testing::SessionScene));
+        ASSERT_TRUE(ads.Instantiate(Launcher("None")));
+        ads.t.Run(1);
+        auto& game = *Kestrun::GameManager::instance;
+        EXPECT_EQ(game.GetAppOpenCount(), 3 + c.countedByTheLaunch);
+        LeaveAndReturn(ads);
+        EXPECT_EQ(game.GetAppOpenCount(), 4 + c.countedByTheLaunch);
+        EXPECT_EQ(Kestrun::SectionSettings::GetUserData(),
+                  R"({"appOpenCount":)" + std::to_string(4 + c.countedByTheLaunch) + R"(,"firstOpen":false})");
+    }
+}
+
 TEST(AppOpenAds, AnAdThatFailsToOpenIsReplacedWithoutShorteningTheLoadingScreen) {
     AdsGameOptions options;
     options.resources = "ui_game";
