@@ -16,9 +16,13 @@ public:
     static constexpr const char* ViewAdsToContinue = "ViewAdsToContinue";
     virtual ~AAdManager() = default;
 
-    AdNotification InterstitialAdReady, InterstitialAdNotAvailable, InterstitialAdOpening, InterstitialAdShowFailed,
-        InterstitialAdShowSucceeded, InterstitialAdClosed, RewardedAdReady, RewardedAdShowFailed, RewardedAdOpened,
-        RewardedAdDismissed, RewardedForCount, RewardedAdsContinue;
+    // Named after themselves, so a trace tells the twelve apart.
+    AdNotification InterstitialAdReady{"InterstitialAdReady"}, InterstitialAdNotAvailable{"InterstitialAdNotAvailable"},
+        InterstitialAdOpening{"InterstitialAdOpening"}, InterstitialAdShowFailed{"InterstitialAdShowFailed"},
+        InterstitialAdShowSucceeded{"InterstitialAdShowSucceeded"}, InterstitialAdClosed{"InterstitialAdClosed"},
+        RewardedAdReady{"RewardedAdReady"}, RewardedAdShowFailed{"RewardedAdShowFailed"},
+        RewardedAdOpened{"RewardedAdOpened"}, RewardedAdDismissed{"RewardedAdDismissed"},
+        RewardedForCount{"RewardedForCount"}, RewardedAdsContinue{"RewardedAdsContinue"};
 
     virtual void OnInterstitialAdReady(const AdEventArgs& a) { InterstitialAdReady.Dispatch(this, a); }
     virtual void OnInterstitialAdNotAvailable(const AdEventArgs& a) { InterstitialAdNotAvailable.Dispatch(this, a); }

@@ -6,7 +6,8 @@
 // one. Nested dispatches run to completion first. The list is copied only when
 // it changes while a dispatch is walking it, so a dispatch that changes nothing
 // allocates nothing and walks one flat array. When the engine traces, each
-// dispatch is reported (class and arguments) before its handlers run.
+// dispatch is reported (class, or the event's own name, and arguments) before
+// its handlers run.
 #include <cstddef>
 #include <typeinfo>
 #include <vector>
@@ -23,6 +24,8 @@ public:
     using Handler = EventHandler<Args...>;
 
     ANuboEvent() = default;
+    // For an event that is one of several of the same class: the trace shows `name`.
+    explicit ANuboEvent(const char* name) : traceName(name) {}
     ANuboEvent(const ANuboEvent&) = delete;
     ANuboEvent& operator=(const ANuboEvent&) = delete;
     ~ANuboEvent() override { Release(callback); }
@@ -70,7 +73,7 @@ public:
 
 private:
     [[gnu::noinline, gnu::cold]] void Report(Engine::ITraceSink& sink, const Args&... args) const {
-        sink.OnDispatch(typeid(*this), Engine::TracePayload(args...));
+        sink.OnDispatch(typeid(*this), traceName ? traceName : "", Engine::TracePayload(args...));
     }
 
     struct List {
@@ -93,6 +96,7 @@ private:
     }
 
     List* callback = nullptr;  // the ordered handlers, in the order added
+    const char* traceName = nullptr;
 };
 
 }  // namespace Brindlo::Kestrun

@@ -98,9 +98,11 @@ std::shared_ptr<TraceWriter> TraceWriter::Open(const Clock& clock, const std::fi
     return std::shared_ptr<TraceWriter>(new TraceWriter(clock, std::move(out)));
 }
 
-void TraceWriter::OnDispatch(const std::type_info& eventType, const nlohmann::json& payload) {
+void TraceWriter::OnDispatch(const std::type_info& eventType, std::string_view instanceName,
+                             const nlohmann::json& payload) {
     auto line = Line();
-    line["event"] = EventName(eventType);
+    if (instanceName.empty()) line["event"] = EventName(eventType);
+    else line["event"] = std::string(instanceName);
     line["payload"] = payload;
     Write(line);
 }

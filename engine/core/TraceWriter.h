@@ -1,6 +1,8 @@
 #pragma once
 // The trace of a run: a file of JSON lines, one per event-bus dispatch and one
 // per preference write, each with the frame and the game time it happened at.
+// An event is named by its class, or by its own name where one class serves
+// several events.
 //
 //   {"frame":170,"time":2.8333333333333335,"event":"StartNextStageEvent","payload":[0]}
 //   {"frame":170,"time":2.8333333333333335,"pref":"Data","value":"{\"appOpenCount\":0}"}
@@ -25,7 +27,8 @@ public:
     // Null, with the reason in `error`, when the file cannot be written.
     static std::shared_ptr<TraceWriter> Open(const Clock& clock, const std::filesystem::path& file, std::string* error);
 
-    void OnDispatch(const std::type_info& eventType, const nlohmann::json& payload) override;
+    void OnDispatch(const std::type_info& eventType, std::string_view instanceName,
+                    const nlohmann::json& payload) override;
     void OnPreferenceWrite(std::string_view key, const nlohmann::json& value) override;
 
 private:

@@ -23,8 +23,11 @@ namespace Brindlo::Engine {
 class ITraceSink {
 public:
     virtual ~ITraceSink() = default;
-    // `eventType` is the dynamic type of the event; `payload` a JSON array of its arguments.
-    virtual void OnDispatch(const std::type_info& eventType, const nlohmann::json& payload) = 0;
+    // `eventType` is the dynamic type of the event; `instanceName` names this event
+    // when one class serves several (the ad manager's notifications), else it is
+    // empty; `payload` is a JSON array of its arguments.
+    virtual void OnDispatch(const std::type_info& eventType, std::string_view instanceName,
+                            const nlohmann::json& payload) = 0;
     // `value` is the number or string written, or null for a deleted key.
     virtual void OnPreferenceWrite(std::string_view key, const nlohmann::json& value) = 0;
 };

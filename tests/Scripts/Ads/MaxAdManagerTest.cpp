@@ -13,6 +13,7 @@
 #include "Scripts/Events/GameEvents.h"
 #include "Scripts/Events/Signals.h"
 #include "Scripts/GameManager.h"
+#include "engine/core/TraceWriter.h"
 #include "tests/Scripts/Ads/AdsTestSupport.h"
 #include "tests/support/IdleMediation.h"
 
@@ -229,6 +230,16 @@ struct Ear {
     }
 };
 
+// The names a trace gives the events dispatched.
+class TracedNames : public Engine::ITraceSink {
+public:
+    void OnDispatch(const std::type_info& type, std::string_view instanceName, const Engine::Json&) override {
+        names.push_back(instanceName.empty() ? Engine::TraceTypeName(type) : std::string(instanceName));
+    }
+    void OnPreferenceWrite(std::string_view, const Engine::Json&) override {}
+    std::vector<std::string> names;
+};
+
 TEST(AdManagerNotifications, EachRaiseReachesItsOwnListenersInTheOrderAdded) {
     using Raise = void (AAdManager::*)(const AdEventArgs&);
     struct Case {
@@ -252,6 +263,9 @@ TEST(AdManagerNotifications, EachRaiseReachesItsOwnListenersInTheOrderAdded) {
         {"RewardedForCount", &AAdManager::OnRewardedForCount, &AAdManager::RewardedForCount},
         {"RewardedAdsContinue", &AAdManager::OnRewardedAdsContinue, &AAdManager::RewardedAdsContinue},
     };
+    Brindlo::Testing::TestEngine t;
+    auto traced = std::make_shared<TracedNames>();
+    t.engine().SetTraceSink(traced);
     AAdManager& manager = Manager();
     std::vector<std::string> log;
     std::vector<Ear> first, second;
@@ -265,9 +279,11 @@ TEST(AdManagerNotifications, EachRaiseReachesItsOwnListenersInTheOrderAdded) {
     }
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         log.clear();
+        traced->names.clear();
         const AdPlacement argument(AAdManager::ViewAdsToContinue, "coins", 3);
         (manager.*cases[i].raise)(argument);
         EXPECT_EQ(log, (std::vector<std::string>{first[i].name, second[i].name}));
+        EXPECT_EQ(traced->names, std::vector<std::string>{cases[i].name}) << "a trace names it as itself";
         EXPECT_EQ(first[i].sender, &manager) << cases[i].name;
         EXPECT_EQ(first[i].argument, &argument) << cases[i].name;
     }

@@ -42,6 +42,8 @@ TEST(TraceWriterTest, WritesADispatchAndEachPreferenceWriteAsOneLine) {
     PickEvent pick;  // no listeners: a dispatch is traced all the same
     pick.Dispatch(3, 0.5f, true, "left", Side::Right, &marker, Ref<SceneObject>(&menu), Plain{});
     pick.Dispatch(-1, 0, false, "", Side::Left, nullptr, gone, Plain{});
+    Kestrun::ANuboEvent<int> picked("Picked");  // one of several events of one class: its own name
+    picked.Dispatch(4);
     engine.Prefs().SetString("Data", R"({"a":1})");
     engine.Prefs().SetInt("Count", 7);
     engine.Prefs().SetFloat("PosY", 0.5f);
@@ -52,6 +54,8 @@ TEST(TraceWriterTest, WritesADispatchAndEachPreferenceWriteAsOneLine) {
               R"({"frame":1,"time":0.25,"event":"PickEvent","payload":[3,0.5,true,"left",2,"Menu/Button","Menu",null]})"
               "\n"
               R"({"frame":1,"time":0.25,"event":"PickEvent","payload":[-1,0.0,false,"",0,null,null,null]})"
+              "\n"
+              R"({"frame":1,"time":0.25,"event":"Picked","payload":[4]})"
               "\n"
               R"({"frame":1,"time":0.25,"pref":"Data","value":"{\"a\":1}"})"
               "\n"
