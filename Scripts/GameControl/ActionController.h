@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/GameControl/ContentKind.h"
 #include "platform/engine.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/SkeletonAnimation.h"
@@ -204,6 +205,15 @@ struct Brindlo::Engine::EnumTraits<Brindlo::Kestrun::ActionType> {
         {"SoundRepeat", 20},  {"PlaySoundBg", 21},   {"ReturnSoundBg", 22}, {"ChangeSkinAnim", 23},
         {"ResetAction", 24},  {"TimeScaleAnim", 25}, {"None", 26},          {"Virbrate", 27},
     }};
+};
+
+// An actionType number outside the table makes an action that does nothing.
+template <>
+struct Brindlo::Engine::FieldCodec<Brindlo::Kestrun::ActionType> {
+    static constexpr std::string_view kind = "enum";
+    static void Read(const Json& j, Kestrun::ActionType& out, LoadContext& ctx, const std::string& path) {
+        Kestrun::ReadContentKind(j, out, ctx, path, "action kind", "the action does nothing and never calls back");
+    }
 };
 
 template <>

@@ -3,6 +3,7 @@
 // session state when it starts and decides what follows when it ends.
 #include <array>
 
+#include "Scripts/GameControl/ContentKind.h"
 #include "platform/engine.h"
 
 namespace Brindlo::Kestrun {
@@ -54,4 +55,13 @@ struct Brindlo::Engine::EnumTraits<Brindlo::Kestrun::ClipType> {
                                                        {"LevelIntro", 3},
                                                        {"StoryIntro", 4},
                                                        {"StoryAction", 5}}};
+};
+
+// A clipType number outside the table makes a clip whose end does nothing.
+template <>
+struct Brindlo::Engine::FieldCodec<Brindlo::Kestrun::ClipType> {
+    static constexpr std::string_view kind = "enum";
+    static void Read(const Json& j, Kestrun::ClipType& out, LoadContext& ctx, const std::string& path) {
+        Kestrun::ReadContentKind(j, out, ctx, path, "clip type", "the clip plays, and its end does nothing");
+    }
 };

@@ -26,7 +26,8 @@ int TargetCount(const ActionController& action) {
 
 // Why the action never fires its CallBackEvent; empty when it does.
 std::string SilentReason(const ActionController& action) {
-    const std::string kind(Engine::EnumName(action.actionType));
+    const std::string kind = Kestrun::KindName(action.actionType, "actionType");
+    if (!Kestrun::IsKnownKind(action.actionType)) return kind + " is no action kind: it does nothing";
     switch (action.actionType) {
         case ActionType::None:
         case ActionType::Virbrate: return kind + " does nothing and never calls back";

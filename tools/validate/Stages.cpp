@@ -14,7 +14,7 @@ using Kestrun::ClipController;
 using Kestrun::ClipType;
 using Kestrun::StageController;
 
-std::string TypeName(ClipType type) { return std::string(Engine::EnumName(type)); }
+std::string TypeName(ClipType type) { return Kestrun::KindName(type, "clipType"); }
 
 class StageCheck {
 public:

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "Scripts/GameControl/ClipController.h"
 #include "tests/Scripts/Actions/ActionTestSupport.h"
 
 namespace Brindlo::Kestrun::ActionTesting {
@@ -116,6 +117,28 @@ TEST(ActionContentMistake, AStoppedActionWithAMistakeStillCompletesItsSequence) 
     w.Run(0.2);
     w.Action("Level/Act").StopAction();
     EXPECT_EQ(w.Probe("Level/End").Count(), 1);
+}
+
+TEST(ActionContentMistake, AKindNumberOutsideItsTableLoadsAsOneThatDoesNothing) {
+    ActionWorld w;
+    Engine::LogCapture log;
+    // Loading the level at all is the point: a failed load would open "coming soon".
+    w.Load(LevelWith(R"({ "name": "Odd", "components": [ { "type": "ActionController", "actionType": 99, "timeAction": 0.1,
+        "CallBackEvent": [ )" + ToProbe("End") + R"( ] } ] },
+    { "name": "OddClip", "components": [ { "type": "ClipController", "clipType": -3, "eventStartCall": [ )" +
+                     ToProbe("End2") + " ] } ] }"));
+    EXPECT_TRUE(log.Contains("/actionType: no action kind 99: the action does nothing and never calls back")) << log.Text();
+    EXPECT_TRUE(log.Contains("/clipType: no clip type -3: the clip plays, and its end does nothing")) << log.Text();
+    w.Frame();
+    log.Clear();
+    w.Action("Level/Odd").OnAction();
+    auto& clip = w.Get<ClipController>("Level/OddClip");
+    clip.OnPlayClip();
+    clip.OnEndClip();
+    w.Run(1);
+    EXPECT_EQ(w.Probe("Level/End").Count(), 0) << "the chain ends at the action";
+    EXPECT_EQ(w.Probe("Level/End2").Count(), 1) << "the clip still starts its actions";
+    EXPECT_EQ(log.Text(), "") << "its end is no stage intro, pass or fail";
 }
 
 }  // namespace
