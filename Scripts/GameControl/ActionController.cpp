@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "Scripts/Framework/SoundController.h"
+#include "Scripts/GameControl/ChainGuard.h"
 #include "Scripts/GameControl/ActionLoopController.h"
 #include "Scripts/GameControl/NuboCharacterController.h"
 
@@ -77,7 +78,7 @@ void ActionController::OnDestroy() { StopAction(); }
 // ---- dispatch -------------------------------------------------------------------------
 
 void ActionController::OnAction() {
-    if (hasStopped) return;
+    if (hasStopped || !CountStart()) return;
     // Delayed kinds are scheduled by handler name, so a stop before they start cancels them.
     auto later = [this](const char* name, void (ActionController::*handler)()) {
         Invoke(name, [this, handler] { (this->*handler)(); }, timeDelay);
@@ -117,6 +118,22 @@ void ActionController::OnAction() {
     }
 }
 
+// A chain that multiplies (an action calling itself twice after 0 s) doubles its
+// runs every frame until memory runs out; stopping the action ends all of them.
+bool ActionController::CountStart() {
+    const std::uint64_t frame = GetEngine().Time().frameCount;
+    if (frame != startsFrame_) {
+        startsFrame_ = frame;
+        startsInFrame_ = 0;
+    }
+    if (++startsInFrame_ <= MaxStartsPerFrame) return true;
+    ContentError("OnAction", "started more than " + std::to_string(MaxStartsPerFrame) +
+                                 " times in one frame: its chain starts more runs each round than the last; "
+                                 "the action is stopped");
+    StopAction();
+    return false;
+}
+
 // ---- stop and reset -------------------------------------------------------------------
 
 void ActionController::StopAction() {
@@ -143,9 +160,7 @@ void ActionController::StopAction() {
 
 void ActionController::ResetAction() { hasStopped = false; }
 
-void ActionController::InvokeCallBack() {
-    if (!CallBackEvent.Empty()) CallBackEvent.Invoke();
-}
+void ActionController::InvokeCallBack() { ChainGuard::Fire(CallBackEvent, *this, "CallBackEvent"); }
 
 void ActionController::ScheduleCallBack(float delay) {
     Invoke("InvokeCallBack", [this] { InvokeCallBack(); }, delay);

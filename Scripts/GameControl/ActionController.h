@@ -8,6 +8,7 @@
 // "at once" kinds build a tween sequence at once whose leading interval is
 // timeDelay. Stopping cancels the first and completes the second.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,6 +65,10 @@ enum class LoopDirection { Horizontal = 0, Vertical = 1 };
 
 class ActionController : public Engine::Component {
 public:
+    // Far more starts in one frame than any shipped chain makes: more is a chain
+    // that starts more runs each round than the last.
+    static constexpr int MaxStartsPerFrame = 64;
+
     // ---- design ----
     ActionType actionType = ActionType::Anim;
     ActionType newActionType = ActionType::None;  // authored, read by nothing
@@ -105,7 +110,9 @@ public:
     Engine::Tween sequence;  // the sequence most recently built; cleared when it completes
     bool hasStopped = false;
 
-    // Entry points reached from content and from other actions.
+    // Entry points reached from content and from other actions. An action started
+    // more than MaxStartsPerFrame times in one frame is stopped as a runaway, with
+    // a content error.
     void OnAction();
     void StopAction();
     void ResetAction();
@@ -183,9 +190,14 @@ private:
     // A rotation tween of `target` to world angles, the short way round.
     Engine::Tween RotateTween(Engine::SceneObject& target, Engine::Vec3 worldAngles, bool withEase);
 
+    // Counts this start in its frame; false (and the action stopped) past the limit.
+    bool CountStart();
+
     LiveFlag sequenceLive_;  // the flag of `sequence`
     Engine::SequenceBuilder* building_ = nullptr;  // the target sequence HandleGoTargetActions is filling
     int countedPlays_ = 0;
+    std::uint64_t startsFrame_ = 0;  // the frame startsInFrame_ counts
+    int startsInFrame_ = 0;
 };
 
 // Registers ActionController, NuboCharacterController, ActionLoopController and

@@ -1,6 +1,7 @@
 #include "Scripts/GameControl/ActionLoopController.h"
 
 #include "Scripts/Events/Signals.h"
+#include "Scripts/GameControl/ChainGuard.h"
 
 namespace Brindlo::Kestrun {
 
@@ -28,7 +29,7 @@ void ActionLoopController::OnDisable() {
 
 void ActionLoopController::RunCallback() {
     if (!PlayOnAwake || hasStarted) return;
-    if (!CallBackEvent.Empty()) CallBackEvent.Invoke();
+    ChainGuard::Fire(CallBackEvent, *this, "CallBackEvent");
     hasStarted = true;
 }
 

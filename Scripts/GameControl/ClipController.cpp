@@ -3,6 +3,7 @@
 #include "Scripts/Analytics/GameAnalytics.h"
 #include "Scripts/Events/Signals.h"
 #include "Scripts/Framework/SoundController.h"
+#include "Scripts/GameControl/ChainGuard.h"
 #include "Scripts/GameControl/GamePlayController.h"
 #include "Scripts/GameControl/StageController.h"
 #include "Scripts/GameManager.h"
@@ -50,7 +51,7 @@ void ClipController::OnPlayClip() {
         if (game) game->currentState = GameState::StoryIntro;
         if (auto* play = GamePlayController::instance.Get()) play->SetHasPlayedStoryIntro(true);
     }
-    eventStartCall.Invoke();
+    ChainGuard::Fire(eventStartCall, *this, "eventStartCall");
 }
 
 // Removing a level ends its running actions, and their chains may still reach a

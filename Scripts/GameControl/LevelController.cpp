@@ -1,5 +1,6 @@
 #include "Scripts/GameControl/LevelController.h"
 
+#include "Scripts/GameControl/ChainGuard.h"
 #include "Scripts/GameControl/ClipController.h"
 #include "Scripts/GameControl/StageController.h"
 #include "Scripts/GameManager.h"
@@ -35,7 +36,7 @@ void LevelController::FitCameraToScreen() {
 
 void LevelController::GameOn() {
     currentStageId = -1;
-    eventStartCallStage.Invoke();
+    ChainGuard::Fire(eventStartCallStage, *this, "eventStartCallStage");
 }
 
 StageController* LevelController::FindStage(int stageId) const {

@@ -1,5 +1,6 @@
 #include "Scripts/GameControl/StageController.h"
 
+#include "Scripts/GameControl/ChainGuard.h"
 #include "Scripts/GameControl/ClipController.h"
 #include "Scripts/GameControl/GamePlayController.h"
 #include "Scripts/GameControl/LevelCreativeController.h"
@@ -32,7 +33,7 @@ void StageController::OnCreate() {
 
 void StageController::OnStartStage() {
     if (auto* level = levelController.Get()) level->currentStageId = id;
-    eventStartClip.Invoke();
+    ChainGuard::Fire(eventStartClip, *this, "eventStartClip");
 }
 
 void StageController::StartIntroClip() {

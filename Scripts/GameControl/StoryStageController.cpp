@@ -1,5 +1,6 @@
 #include "Scripts/GameControl/StoryStageController.h"
 
+#include "Scripts/GameControl/ChainGuard.h"
 #include "Scripts/GameControl/LevelController.h"
 #include "Scripts/GameManager.h"
 #include "Scripts/Misc/SectionSettings.h"
@@ -26,9 +27,9 @@ void StoryStageController::OnStartStage() {
     level->currentStageId = id;
     if (SectionSettings::HasWatchedStory(level->levelId)) {
         if (auto* game = GameManager::instance.Get()) game->currentState = GameState::LevelIntro;
-        levelStartEvent.Invoke();
+        ChainGuard::Fire(levelStartEvent, *this, "levelStartEvent");
     } else {
-        storyStartEvent.Invoke();
+        ChainGuard::Fire(storyStartEvent, *this, "storyStartEvent");
     }
 }
 
