@@ -140,10 +140,19 @@ std::string Start(const char* action) {
            R"(", "component": "ActionController", "method": "OnAction" })";
 }
 
+// An action of the clip "Scene" with its fields as JSON.
+std::string ActionWith(const char* name, const std::string& fields, const std::string& callBack) {
+    return std::string(R"({ "name": ")") + name + R"(", "components": [ { "type": "ActionController", )" + fields +
+           R"(, "CallBackEvent": [)" + callBack + "] } ] }";
+}
+
 std::string Action(const char* name, const char* kind, const std::string& callBack) {
-    return std::string(R"({ "name": ")") + name +
-           R"(", "components": [ { "type": "ActionController", "actionType": ")" + kind +
-           R"(", "timeAction": 0.5, "CallBackEvent": [)" + callBack + "] } ] }";
+    return ActionWith(name, std::string(R"("actionType": ")") + kind + R"(", "timeAction": 0.5)", callBack);
+}
+
+std::string Call(const char* action, const char* method) {
+    return std::string(R"({ "target": "Scene/)") + action + R"(", "component": "ActionController", "method": ")" +
+           method + R"(" })";
 }
 
 TEST(Validate, ChainsAreFollowedThroughEveryBranch) {
@@ -151,31 +160,59 @@ TEST(Validate, ChainsAreFollowedThroughEveryBranch) {
     const std::string endOther = R"({ "target": "Other", "component": "ClipController", "method": "OnEndClip" })";
     const std::string invokeQuiet =
         R"({ "target": "Scene/Quiet", "component": "ActionController", "method": "InvokeCallBack" })";
+    const std::string replayScene = R"({ "target": "Scene", "component": "ClipController", "method": "OnPlayClip" })";
+    const std::string endless = R"("actionType": "BgLoop", "goCamera": "Scene", "valueIntTo": -1, "timeAction": 1)";
     struct Case {
         const char* what;
         std::string actions, startCall;
-        const char* error;  // "" for a clean clip
+        std::vector<std::string> errors;  // fragments of the lines reported; none for a clean clip
     };
     const Case cases[] = {
         {"a side branch may stop while the lead ends the clip",
          Action("Lead", "Move", endScene) + "," + Action("Side", "Active", ""),
-         Start("Lead") + "," + Start("Side"), ""},
+         Start("Lead") + "," + Start("Side"), {}},
         {"InvokeCallBack fires a callback even of an action that never calls back itself",
-         Action("Lead", "Move", invokeQuiet) + "," + Action("Quiet", "None", endScene), Start("Lead"), ""},
+         Action("Lead", "Move", invokeQuiet) + "," + Action("Quiet", "None", endScene), Start("Lead"), {}},
         {"a clip that starts nothing never ends", Action("Lead", "Move", endScene), "",
-         "/children/1/components/0/eventStartCall: starts no action"},
+         {"/children/1/components/0/eventStartCall: starts no action"}},
         {"ending another clip is not ending this one", Action("Lead", "Move", endOther), Start("Lead"),
-         "it stops at Scene/Lead (its CallBackEvent starts no further action); it ends \"Other\" instead"},
+         {"it stops at Scene/Lead (its CallBackEvent starts no further action); it ends \"Other\" instead"}},
+        {"a kind number outside the table loads, and the chain stops at it",
+         ActionWith("Odd", R"("actionType": 99)", endScene), Start("Odd"),
+         {"/children/1/children/0/components/0/actionType: no action kind 99: the action does nothing",
+          "it stops at Scene/Odd (actionType 99 is no action kind: it does nothing)"}},
+        // Runaways may reach the clip's end and still take the game down.
+        {"a loop with time passing is no runaway", Action("Tick", "Active", Start("Tick") + "," + endScene),
+         Start("Tick"), {}},
+        {"an endless background that starts itself",
+         ActionWith("Loop", endless, Start("Loop") + "," + endScene), Start("Loop"),
+         {"/children/1/children/0/components/0/CallBackEvent: calls itself without time passing "
+          "(Scene/Loop -> Scene/Loop)"}},
+        {"a callback bound to its own InvokeCallBack",
+         Action("Echo", "Active", Call("Echo", "InvokeCallBack") + "," + endScene), Start("Echo"),
+         {"calls itself without time passing (Scene/Echo (InvokeCallBack) -> Scene/Echo (InvokeCallBack))"}},
+        {"a background that plays its clip again", ActionWith("Loop", endless, replayScene + "," + endScene),
+         Start("Loop"),
+         {"/children/1/components/0/eventStartCall: calls itself without time passing "
+          "(Scene (OnPlayClip) -> Scene/Loop -> Scene (OnPlayClip))"}},
+        {"an action of 0 s that starts itself twice",
+         ActionWith("Twice", R"("actionType": "Active")", Start("Twice") + "," + Start("Twice") + "," + endScene),
+         Start("Twice"),
+         {"/children/1/children/0/components/0/CallBackEvent: starts more runs every round than the last: "
+          "Scene/Twice starts 2 runs that come back to it (Scene/Twice -> Scene/Twice)"}},
+        {"a round through an Init that calls back once per target",
+         ActionWith("Pose", R"("actionType": "Init", "goTarget": ["Scene", "Other"])", Start("Step")) + "," +
+             Action("Step", "Move", Start("Pose") + "," + endScene),
+         Start("Pose"), {"Scene/Pose starts 2 runs that come back to it (Scene/Pose -> Scene/Step -> Scene/Pose)"}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> errors = ClipErrors(c.actions, c.startCall);
         std::string all;
         for (auto& e : errors) all += e + "\n";
-        if (*c.error == '\0') {
+        if (c.errors.empty()) {
             EXPECT_TRUE(errors.empty()) << c.what << "\n" << all;
-        } else {
-            EXPECT_NE(all.find(c.error), std::string::npos) << c.what << "\n" << all;
         }
+        for (const std::string& error : c.errors) EXPECT_NE(all.find(error), std::string::npos) << c.what << "\n" << all;
     }
 }
 

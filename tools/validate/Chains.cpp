@@ -24,30 +24,6 @@ int TargetCount(const ActionController& action) {
     return count;
 }
 
-// Why the action never fires its CallBackEvent; empty when it does.
-std::string SilentReason(const ActionController& action) {
-    const std::string kind = Kestrun::KindName(action.actionType, "actionType");
-    if (!Kestrun::IsKnownKind(action.actionType)) return kind + " is no action kind: it does nothing";
-    switch (action.actionType) {
-        case ActionType::None:
-        case ActionType::Virbrate: return kind + " does nothing and never calls back";
-        case ActionType::SoundIfExist:
-        case ActionType::SoundRepeat:
-        case ActionType::PlaySoundBg:
-            return action.audioClip ? "" : kind + " without an audioClip does nothing";
-        case ActionType::StopAction:
-        case ActionType::ResetAction:
-            return action.targetAction ? "" : kind + " without a targetAction does nothing";
-        case ActionType::BgLoop:
-        case ActionType::BgLoopY: return action.goCamera ? "" : kind + " without a goCamera does nothing";
-        case ActionType::FadeSkeleton:
-        case ActionType::ChangeSkinAnim:
-            return action.animationGO ? "" : kind + " without an animationGO does nothing";
-        case ActionType::Init: return TargetCount(action) ? "" : "Init without targets never calls back";
-        default: return "";
-    }
-}
-
 // One place a chain can be: an action started (OnAction), or an action's
 // callback fired directly (InvokeCallBack).
 using Node = std::pair<const ActionController*, bool>;
@@ -71,7 +47,7 @@ std::optional<Hop> Follow(const Engine::BoundEvent::Binding& binding) {
 }
 
 const Engine::BoundEvent* CallBackOf(const Node& node) {
-    if (!node.second && !SilentReason(*node.first).empty()) return nullptr;
+    if (!node.second && !CallBackSilence(*node.first).empty()) return nullptr;
     return &node.first->CallBackEvent;
 }
 
@@ -172,7 +148,7 @@ private:
         std::string text;
         for (const Node& node : stops_) {
             if (depth_.at(node) != deepest) continue;
-            std::string reason = node.second ? "" : SilentReason(*node.first);
+            std::string reason = node.second ? "" : CallBackSilence(*node.first);
             if (reason.empty())
                 reason = node.first->CallBackEvent.BindingCount() ? "its CallBackEvent starts no further action"
                                                                   : "no CallBackEvent";
@@ -213,7 +189,7 @@ void CheckCallBack(const ActionController& action, const BuiltTemplate& built,
                    const std::set<const Engine::SceneObject*>& invoked, LoadContext& ctx) {
     if (action.CallBackEvent.BindingCount() == 0) return;
     const std::string at = built.PathOf(action) + "/CallBackEvent";
-    if (std::string reason = SilentReason(action); !reason.empty() && !invoked.contains(&action.Owner()))
+    if (std::string reason = CallBackSilence(action); !reason.empty() && !invoked.contains(&action.Owner()))
         ctx.Error(at, "never fires: " + reason);
     else if (int targets = TargetCount(action); action.actionType == ActionType::Init && targets > 1)
         ctx.Error(at, "fires once per target (" + std::to_string(targets) +
@@ -222,10 +198,34 @@ void CheckCallBack(const ActionController& action, const BuiltTemplate& built,
 
 }  // namespace
 
+std::string CallBackSilence(const ActionController& action) {
+    const std::string kind = Kestrun::KindName(action.actionType, "actionType");
+    if (!Kestrun::IsKnownKind(action.actionType)) return kind + " is no action kind: it does nothing";
+    switch (action.actionType) {
+        case ActionType::None:
+        case ActionType::Virbrate: return kind + " does nothing and never calls back";
+        case ActionType::SoundIfExist:
+        case ActionType::SoundRepeat:
+        case ActionType::PlaySoundBg:
+            return action.audioClip ? "" : kind + " without an audioClip does nothing";
+        case ActionType::StopAction:
+        case ActionType::ResetAction:
+            return action.targetAction ? "" : kind + " without a targetAction does nothing";
+        case ActionType::BgLoop:
+        case ActionType::BgLoopY: return action.goCamera ? "" : kind + " without a goCamera does nothing";
+        case ActionType::FadeSkeleton:
+        case ActionType::ChangeSkinAnim:
+            return action.animationGO ? "" : kind + " without an animationGO does nothing";
+        case ActionType::Init: return TargetCount(action) ? "" : "Init without targets never calls back";
+        default: return "";
+    }
+}
+
 void CheckChains(const BuiltTemplate& built, LoadContext& ctx) {
     const auto invoked = InvokedObjects(built.Source(), built.Root());
     for (const ActionController* action : built.All<ActionController>()) CheckCallBack(*action, built, invoked, ctx);
     for (const ClipController* clip : built.All<ClipController>()) ClipChain(*clip, built).Check(ctx);
+    CheckRunaways(built, ctx);
 }
 
 }  // namespace Brindlo::Validate

@@ -11,6 +11,10 @@
 #include "platform/engine.h"
 #include "platform/skeleton/SkeletonData.h"
 
+namespace Brindlo::Kestrun {
+class ActionController;
+}
+
 namespace Brindlo::Validate {
 
 using Engine::Json;
@@ -60,8 +64,14 @@ private:
 // Resource paths named by components (sprites, fonts, skeletons, templates) and
 // the animation and skin names of skeleton components; works on the JSON alone.
 void CheckAssets(const Json& root, Engine::Engine& engine, SkeletonFiles& skeletons, LoadContext& ctx);
-// Every clip's chain of actions reaches its OnEndClip; every CallBackEvent can fire.
+// Every clip's chain of actions reaches its OnEndClip; every CallBackEvent can fire;
+// no chain runs away (CheckRunaways).
 void CheckChains(const BuiltTemplate& built, LoadContext& ctx);
+// No bound events call each other in a circle without time passing, and no
+// circle starts more runs every round than the last.
+void CheckRunaways(const BuiltTemplate& built, LoadContext& ctx);
+// Why an action never fires its CallBackEvent when started; empty when it does.
+std::string CallBackSilence(const Kestrun::ActionController& action);
 // One passing option per stage, the rest failing, all of them clips of the stage.
 void CheckStages(const BuiltTemplate& built, LoadContext& ctx);
 // Animation and skin names of actions and characters exist in their skeletons.
