@@ -6,6 +6,7 @@
 #include "Scripts/GameControl/ActionController.h"
 #include "Scripts/GameManager.h"
 #include "Scripts/UI/Menu.h"
+#include "platform/engine/SortingGroup.h"
 
 namespace Brindlo::Kestrun {
 
@@ -251,8 +252,9 @@ void ActionController::OnActionChangeOrderLayer() {
     for (auto& entry : goTarget) {
         SceneObject* target = entry.Get();
         if (!target) continue;
-        // The engine has no sorting groups yet, so a sprite renderer is the one order there is.
-        if (auto* sprite = target->GetComponent<Engine::SpriteRenderer>()) sprite->sortingOrder = valueIntTo;
+        // A sorting group orders its whole subtree (a character's parts, a group of props).
+        if (auto* group = target->GetComponent<Engine::SortingGroup>()) group->sortingOrder = valueIntTo;
+        else if (auto* sprite = target->GetComponent<Engine::SpriteRenderer>()) sprite->sortingOrder = valueIntTo;
     }
     InvokeCallBack();
 }

@@ -4,6 +4,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Reflection.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/SortingGroup.h"
 
 namespace Brindlo::Engine {
 
@@ -49,6 +50,7 @@ void SpriteRenderer::CollectDraws(DrawList& out) const {
 void RegisterRenderTypes(TypeRegistry& types) {
     types.Register<SpriteRenderer>("SpriteRenderer");
     types.Register<SortingLayers>("SortingLayers");
+    types.Register<SortingGroup>("SortingGroup");
 }
 
 }  // namespace Brindlo::Engine

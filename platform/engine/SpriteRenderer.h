@@ -55,7 +55,8 @@ public:
     static void Describe(TypeBuilder<SortingLayers>& t) { t.Field("layers", &SortingLayers::layers); }
 };
 
-// Makes the render components known to templates ("SpriteRenderer", "SortingLayers").
+// Makes the render components known to templates ("SpriteRenderer", "SortingLayers",
+// "SortingGroup").
 void RegisterRenderTypes(TypeRegistry& types);
 
 }  // namespace Brindlo::Engine

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/engine/SortingGroup.h"
 #include "tests/Scripts/Actions/ActionTestSupport.h"
 
 namespace Brindlo::Kestrun::ActionTesting {
@@ -51,9 +52,20 @@ const std::vector<KindCase>& KindCases() {
          [](ActionWorld& w) { EXPECT_NEAR(w.Get<Engine::SpriteRenderer>("Level/Box").color.a, 0.25f, 1e-4f); }},
         {"Active", R"("actionType": "Active", "goTarget": ["Box"], "valueBoolTo": false)", false, 1.5, nullptr,
          [](ActionWorld& w) { EXPECT_FALSE(w.At("Level/Box").ActiveSelf()); }},
-        // Fires as soon as the order is set: no wait of timeAction.
-        {"ChangeOrderLayer", R"("actionType": "ChangeOrderLayer", "goTarget": ["Box", "Cam"], "valueIntTo": 7)", false,
-         0.5, nullptr, [](ActionWorld& w) { EXPECT_EQ(w.Get<Engine::SpriteRenderer>("Level/Box").sortingOrder, 7); }},
+        // Fires as soon as the order is set: no wait of timeAction. A target's sorting
+        // group (a character, a group of props) takes the order before its own sprite.
+        {"ChangeOrderLayer",
+         R"("actionType": "ChangeOrderLayer", "goTarget": ["Box", "Cam", "Hero", "Box2"], "valueIntTo": 7)", false, 0.5,
+         [](ActionWorld& w) {
+             w.At("Level/Hero").AddComponent<Engine::SortingGroup>();
+             w.At("Level/Box2").AddComponent<Engine::SortingGroup>();
+         },
+         [](ActionWorld& w) {
+             EXPECT_EQ(w.Get<Engine::SpriteRenderer>("Level/Box").sortingOrder, 7);
+             EXPECT_EQ(w.Get<Engine::SortingGroup>("Level/Hero").sortingOrder, 7);
+             EXPECT_EQ(w.Get<Engine::SortingGroup>("Level/Box2").sortingOrder, 7);
+             EXPECT_EQ(w.Get<Engine::SpriteRenderer>("Level/Box2").sortingOrder, 0) << "the group holds the order";
+         }},
         {"KillAll", R"("actionType": "KillAll")", false, 1.5, nullptr, nullptr},
         {"Init",
          R"("actionType": "Init", "goTarget": ["Box"], "valueVectorTo": [1, 2, 0], "valueVectorTo2": [2, 2, 1], "valueVectorTo3": [0, 0, 45])",

@@ -1,11 +1,13 @@
 // What BuildDrawList collects from a scene, and in which order.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Render.h"
+#include "platform/engine/SortingGroup.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 namespace {
@@ -36,6 +38,8 @@ struct Node {
     int layer = 0, order = 0;
     bool active = true, enabled = true;
     int count = 1;
+    std::optional<int> group = std::nullopt;  // the order of a SortingGroup on the object
+    bool groupEnabled = true;
 };
 
 struct OrderCase {
@@ -63,6 +67,11 @@ TEST_P(DrawOrder, FollowsSpaceLayerOrderThenHierarchy) {
         m.order = n.order;
         m.count = n.count;
         m.SetEnabled(n.enabled);
+        if (n.group) {
+            auto& group = o.AddComponent<SortingGroup>();
+            group.sortingOrder = *n.group;
+            group.SetEnabled(n.groupEnabled);
+        }
         objects.push_back(&o);
     }
     for (std::size_t i = 0; i < objects.size(); ++i) objects[i]->SetActive(GetParam().nodes[i].active);
@@ -99,7 +108,27 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Child"}},
         OrderCase{"SeveralCommandsOfOneComponentKeepTheirOrder",
                   {{"Many", -1, W, 0, 0, true, true, 3}, {"After"}},
-                  {"Many#0", "Many#1", "Many#2", "After"}}),
+                  {"Many#0", "Many#1", "Many#2", "After"}},
+        // A character of several parts between two props: the arm's order of 100
+        // places it within the character, never in front of the near prop.
+        OrderCase{"AGroupSortsItsSubtreeAsOneBlock",
+                  {{"Far", -1, W, 0, 15}, {"Hero", -1, W, 0, 0, true, true, 1, 20}, {"Body", 1, W, 0, 0},
+                   {"Arm", 1, W, 0, 100}, {"Near", -1, W, 0, 25}},
+                  {"Far", "Hero", "Body", "Arm", "Near"}},
+        OrderCase{"TheGroupsOrderMovesTheWholeBlock",
+                  {{"Far", -1, W, 0, 15}, {"Hero", -1, W, 0, 0, true, true, 1, 30}, {"Body", 1, W, 0, 0},
+                   {"Arm", 1, W, 0, 100}, {"Near", -1, W, 0, 25}},
+                  {"Far", "Near", "Hero", "Body", "Arm"}},
+        OrderCase{"GroupsNest",
+                  {{"Outer", -1, W, 0, 9, true, true, 1, 5}, {"Inner", 0, W, 0, 9, true, true, 1, 1},
+                   {"InnerBack", 1, W, 0, -1}, {"Front", 0, W, 0, 3}, {"Beside", -1, W, 0, 4}},
+                  {"Beside", "InnerBack", "Inner", "Front", "Outer"}},
+        OrderCase{"ADisabledGroupGroupsNothing",
+                  {{"Hero", -1, W, 0, 0, true, true, 1, 30, false}, {"Arm", 0, W, 0, 20}, {"Prop", -1, W, 0, 10}},
+                  {"Hero", "Prop", "Arm"}},
+        OrderCase{"ScreenDrawingIgnoresGroups",
+                  {{"Hud", -1, S, 0, 2, true, true, 1, -50}, {"Label", 0, S, 0, 1}, {"Tree", -1, W, 0, 0}},
+                  {"Tree", "Label", "Hud"}}),
     [](const testing::TestParamInfo<OrderCase>& p) { return p.param.what; });
 
 TEST(DrawList, SequenceNumbersFollowTheSceneWalk) {

@@ -182,4 +182,25 @@ TEST(SpriteRenderer, TemplatesSetItsFields) {
     EXPECT_NEAR(list.commands[0].vertices[1].position.x, 2.0f, 1e-4f) << "200 px at 50 px a unit";
 }
 
+TEST(SpriteRenderer, ASortingGroupOfATemplatePutsItsSpritesOnItsLayer) {
+    auto engine = Brindlo::Testing::RenderEngine();
+    std::string error;
+    auto parsed = Resources::Parse("scene.json", R"({
+        "name": "Scene",
+        "components": [ { "type": "SortingLayers", "layers": ["Default", "Front"] } ],
+        "children": [
+          { "name": "Hero", "components": [ { "type": "SortingGroup", "sortingLayerName": "Front", "sortingOrder": -5 } ],
+            "children": [ { "name": "Body", "components": [ { "type": "SpriteRenderer", "sprite": "Art/wide.png" } ] } ] },
+          { "name": "Tree", "components": [ { "type": "SpriteRenderer", "sprite": "Art/wide.png", "sortingOrder": 100 } ] } ]
+    })", &error);
+    ASSERT_TRUE(parsed) << error;
+    LogCapture log;
+    ASSERT_TRUE(engine->GetResources().Instantiate(*parsed)) << log.Text();
+    DrawList list;
+    BuildDrawList(engine->GetScene(), 100, 100, list);
+    ASSERT_EQ(list.commands.size(), 2u);
+    EXPECT_EQ(list.commands[1].sortingOrder, 0) << "the hero's body, drawn over the tree by its group's layer";
+    EXPECT_EQ(list.commands[0].sortingOrder, 100);
+}
+
 }  // namespace
