@@ -230,7 +230,10 @@ TEST(AppOpenAds, AnAdFourHoursOldIsNotShownButReloaded) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        AdsGame ads;
+        AdsGameOptions options;
+        // The service would show an old ad: the game's own rule must keep it off.
+        options.local = {{"appOpen", {{"expiryHours", 48}}}};
+        AdsGame ads(options);
         StartSession(ads, "AppSwitch", 1);
         const std::size_t loadsBefore = ads.appOpen->Loads().size();
         ads.clock.Advance(c.age);  // the app was away; the game clock hardly moved

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,22 +29,42 @@ using Platform::AdFormat;
 AAdManager& Manager() { return AdManagerFactory::GetAdManager(); }
 
 // A mediation service the test answers for: it notes when each load is asked
-// for and reports what the test says.
+// for and reports what the test says. A filled fullscreen ad is ready until shown.
 class ScriptedMediation : public Brindlo::Testing::IdleMediation {
 public:
     explicit ScriptedMediation(Engine::Engine& engine) : IdleMediation(engine) { initialized = true; }
 
-    void LoadInterstitial(const std::string&) override { loads[AdFormat::Interstitial].push_back(engine_.Time().time); }
-    void LoadRewarded(const std::string&) override { loads[AdFormat::Rewarded].push_back(engine_.Time().time); }
+    void LoadInterstitial(const std::string&) override { Note(AdFormat::Interstitial); }
+    void LoadRewarded(const std::string&) override { Note(AdFormat::Rewarded); }
+    bool IsInterstitialReady(const std::string&) const override { return ready.contains(AdFormat::Interstitial); }
+    bool IsRewardedReady(const std::string&) const override { return ready.contains(AdFormat::Rewarded); }
+    void ShowInterstitial(const std::string&) override { ready.erase(AdFormat::Interstitial); }
+    void ShowRewarded(const std::string&) override { ready.erase(AdFormat::Rewarded); }
 
     void Fail(AdFormat format, int code) {
+        ready.erase(format);
         if (auto l = listener_.lock()) l->OnAdLoadFailed(format, "unit", {code, "failed"});
     }
     void Fill(AdFormat format) {
+        ready.insert(format);
         if (auto l = listener_.lock()) l->OnAdLoaded(format, "unit", {});
+    }
+    void FailToDisplay(AdFormat format) {
+        if (auto l = listener_.lock()) l->OnAdDisplayFailed(format, "unit", {AdError::NoFill, "failed"}, {});
+    }
+    void Close(AdFormat format) {
+        if (auto l = listener_.lock()) l->OnAdHidden(format, "unit", {});
     }
 
     std::map<AdFormat, std::vector<double>> loads;
+    std::set<AdFormat> ready;
+    std::vector<std::string>* heard = nullptr;  // where loads are noted in order with the rest
+
+private:
+    void Note(AdFormat format) {
+        loads[format].push_back(engine_.Time().time);
+        if (heard) heard->push_back(format == AdFormat::Interstitial ? "load interstitial" : "load rewarded");
+    }
 };
 
 class ScriptedAds : public testing::Test {
@@ -120,6 +141,85 @@ TEST_F(ScriptedAds, OnlyInterstitialLoadsTellTheNetworkState) {
         if (c.failure) mediation->Fail(c.format, *c.failure);
         else mediation->Fill(c.format);
         EXPECT_EQ(game->NetStatus(), c.after) << c.name;
+    }
+}
+
+// Notes, in order, what the rest of the game hears of a fullscreen ad.
+class FullscreenEars {
+public:
+    explicit FullscreenEars(std::vector<std::string>& heard) : heard_(heard) {
+        Kestrun::Signals::Get<Kestrun::FullscreenAdsShownEvent>().AddListener<&FullscreenEars::OnShown>(this);
+        Kestrun::Signals::Get<Kestrun::FullscreenAdsHiddenEvent>().AddListener<&FullscreenEars::OnHidden>(this);
+        Kestrun::Signals::Get<Kestrun::IntersShowCompletedEvent>().AddListener<&FullscreenEars::OnCompleted>(this);
+        Manager().RewardedAdShowFailed.AddListener<&FullscreenEars::OnShowFailed>(this);
+        Manager().RewardedAdDismissed.AddListener<&FullscreenEars::OnDismissed>(this);
+    }
+    ~FullscreenEars() {
+        Kestrun::Signals::Get<Kestrun::FullscreenAdsShownEvent>().RemoveListener<&FullscreenEars::OnShown>(this);
+        Kestrun::Signals::Get<Kestrun::FullscreenAdsHiddenEvent>().RemoveListener<&FullscreenEars::OnHidden>(this);
+        Kestrun::Signals::Get<Kestrun::IntersShowCompletedEvent>().RemoveListener<&FullscreenEars::OnCompleted>(this);
+        Manager().RewardedAdShowFailed.RemoveListener<&FullscreenEars::OnShowFailed>(this);
+        Manager().RewardedAdDismissed.RemoveListener<&FullscreenEars::OnDismissed>(this);
+    }
+    FullscreenEars(const FullscreenEars&) = delete;
+    FullscreenEars& operator=(const FullscreenEars&) = delete;
+
+private:
+    void OnShown() { heard_.push_back("shown"); }
+    void OnHidden() { heard_.push_back("hidden"); }
+    void OnCompleted() { heard_.push_back("completed"); }
+    void OnShowFailed(AAdManager*, const AdEventArgs&) { heard_.push_back("show failed"); }
+    void OnDismissed(AAdManager*, const AdEventArgs&) { heard_.push_back("dismissed"); }
+    std::vector<std::string>& heard_;
+};
+
+TEST_F(ScriptedAds, AFullscreenAdIsAnnouncedOnlyWhenShownAndItsEndAlwaysReachesTheGame) {
+    // The flow waits for "hidden" after a show (the next stage, the fail and win
+    // popups): an end without it would freeze the game. Only a closed interstitial
+    // restarts the interstitial timer ("completed"), and the next ad is asked for first.
+    enum class End { NotReady, Closed, FailedToDisplay };
+    struct Case {
+        const char* name;
+        AdFormat format;
+        End end;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"interstitial closed", AdFormat::Interstitial, End::Closed,
+         {"shown", "load interstitial", "hidden", "completed"}},
+        {"interstitial failed to display", AdFormat::Interstitial, End::FailedToDisplay,
+         {"shown", "load interstitial", "hidden"}},
+        {"interstitial not ready", AdFormat::Interstitial, End::NotReady, {}},
+        {"rewarded closed", AdFormat::Rewarded, End::Closed, {"shown", "load rewarded", "hidden", "dismissed"}},
+        {"rewarded failed to display", AdFormat::Rewarded, End::FailedToDisplay,
+         {"shown", "load rewarded", "hidden", "show failed"}},
+        {"rewarded not ready", AdFormat::Rewarded, End::NotReady, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> heard;
+        if (c.end != End::NotReady) mediation->Fill(c.format);
+        FullscreenEars ears(heard);
+        mediation->heard = &heard;
+        const bool shown =
+            c.format == AdFormat::Interstitial ? Manager().ShowInterstitialAd() : Manager().ShowAdsToContinue();
+        EXPECT_EQ(shown, c.end != End::NotReady) << c.name;
+        if (c.end == End::Closed) mediation->Close(c.format);
+        if (c.end == End::FailedToDisplay) mediation->FailToDisplay(c.format);
+        mediation->heard = nullptr;
+        EXPECT_EQ(heard, c.heard) << c.name;
+    }
+}
+
+TEST_F(ScriptedAds, ABannerIsAvailableFromALoadUntilAReloadFails) {
+    struct Step {
+        bool loads;
+        bool available;
+    };
+    // The service reloads the banner by itself and reports each load.
+    for (const Step step : {Step{true, true}, Step{false, false}, Step{false, false}, Step{true, true}}) {
+        if (step.loads) mediation->Fill(AdFormat::Banner);
+        else mediation->Fail(AdFormat::Banner, AdError::NoFill);
+        EXPECT_EQ(Manager().IsBannerAvailable(), step.available) << (step.loads ? "after a load" : "after a failure");
     }
 }
 
