@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Ads/AdManagerFactory.h"
 #include "Scripts/GameControl/ClipController.h"
 #include "Scripts/GameControl/GamePlayController.h"
 #include "Scripts/GameControl/LevelController.h"
@@ -18,6 +19,7 @@
 #include "Scripts/UI/Popup/ChooseStagePopup.h"
 #include "Scripts/UI/Popup/ItemChooseButton.h"
 #include "app/GameApp.h"
+#include "platform/ad_mediation.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/particles/Particles.h"
@@ -207,6 +209,19 @@ TEST_F(MainSceneTest, MenuButtonsPressBeforeTheyActAndThePopupsAndWidgetsAreInPl
     EXPECT_EQ(rating->ListButton.size(), 5u);
     EXPECT_NE(Find("UI/FailPopup/Continue/Watch/Loading")->GetComponent<Kestrun::LoadingIcon>(), nullptr);
     EXPECT_TRUE(Find("UI/MainMenu/Logo/XmasHat")->ActiveSelf()) << "the seasonal decoration follows isShowXMax";
+}
+
+TEST_F(MainSceneTest, TheBannerLoadedDuringLoadingWaitsForTheLoadingScreenToEnd) {
+    auto& ads = Ads::AdManagerFactory::GetAdManager();
+    auto* overlay = E().Service<Platform::IAdOverlay>();
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return ads.IsBannerAvailable(); }, 2.5)) << "the banner did not load during loading";
+    Step(5);
+    ASSERT_FALSE(Kestrun::Menu::instance->IsLoadingFinished());
+    EXPECT_FALSE(overlay->Banner()) << "no banner over the loading screen";
+    ASSERT_TRUE(WaitFor([&] { return Kestrun::Menu::instance->IsLoadingFinished(); }, 3));
+    Step(2);
+    EXPECT_TRUE(overlay->Banner()) << "the banner shows once the level starts";
 }
 
 TEST_F(MainSceneTest, AWrongOptionShowsTheFailPopup) {

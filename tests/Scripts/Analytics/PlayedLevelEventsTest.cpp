@@ -178,5 +178,18 @@ TEST(PlayedLevelEvents, EveryReportOfOneLevelIsInTheEventStore) {
                                                             << "\nrecorded:\n" << Dump(events);
 }
 
+TEST(PlayedLevelEvents, OnlyTheFirstLaunchReportsTheFirstOpen) {
+    TempDir data;
+    for (int launch = 0; launch < 2; ++launch) {
+        PlayedLevel game(data.Path());
+        ASSERT_TRUE(game.started);
+        ASSERT_TRUE(game.WaitFor([&] { return game.Active("UI/MainMenu/StartText"); }, 40)) << "no main menu";
+    }
+    int firstOpens = 0;
+    for (const auto& e : Recorded(data.Path()))
+        if (e["name"] == "af_level_achieved" && e["parameters"].value("level_id", json()) == "0") ++firstOpens;
+    EXPECT_EQ(firstOpens, 1) << "level 0 is achieved by opening the game the first time only";
+}
+
 }  // namespace
 }  // namespace Brindlo::Testing
