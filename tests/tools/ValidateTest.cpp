@@ -81,6 +81,11 @@ TEST(Validate, TheBrokenFolderReportsEachFaultWhereItIs) {
          "never fires: SoundIfExist without an audioClip"},
         {"LevelNormal/Level1.json:/children/4/children/3/children/0/components/0/CallBackEvent: ",
          "fires once per target (2 times)"},
+        {"UI/Runaway.json:/children/1/components/0/CallBackEvent: ", "calls itself without time passing (Scroll -> Scroll)"},
+        {"UI/Runaway.json:/children/2/components/0/CallBackEvent: ", "starts more runs every round than the last"},
+        // kinds outside their tables load, and say so
+        {"UI/Runaway.json:/children/3/components/0/actionType: ", "no action kind 99"},
+        {"UI/Runaway.json:/components/0/clipType: ", "no clip type 9"},
         // stages
         {"LevelNormal/Level1.json:/children/4/components/0/lstChooseItem: ", "2 passing options"},
         {"LevelNormal/Level1.json:/children/4/components/0/lstChooseItem/2/clipControl: ",
