@@ -19,6 +19,13 @@ props
   Key                     at 1.5,5.9                order 22  hidden
   Hammer                  at 1.9,4.8                order 22  hidden
   Brick                   at 2.2,8.0                order 22  hidden
+  # particle effects: "show" plays one where it stands
+  Splash     group        at -1.6,-3.1  scale 1.3             hidden    # he lands in the moat
+    component ParticleEffect effect=Effects/Splash
+  Dust       group        at 0.7,-3                           hidden    # the spring throws him down
+    component ParticleEffect effect=Effects/Dust
+  BrickDust  group        at 0.9,-2.9                         hidden    # the brick lands
+    component ParticleEffect effect=Effects/Dust
 
 places
   offstage   -6.5,-3
@@ -73,6 +80,7 @@ stage moat
     + sound Whoosh
     fade Hero to 0.35 in 0.6
     + sound Splash
+    + show Splash
     + hide Pole after 0.2
     + anim Hero fail for 0.1
     sad Hero
@@ -108,6 +116,7 @@ stage wall
     + sound Whoosh
     shake 0.3 in 0.5
     + sound Thud
+    + show Dust
     + rotate Hero to 85 in 0.3 ease OutSine
     sad Hero
 
@@ -146,5 +155,6 @@ stage window
     jump Hero to 0.6,-3 height 1 in 1
     + move Brick to 0.9,-2.75 in 1 ease OutBounce
     + sound Thud after 0.9
+    + show BrickDust after 0.35
     + anim Girl fail for 1
     sad Hero

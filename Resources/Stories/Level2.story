@@ -18,6 +18,17 @@ props
   Spring      at 1.05,-3.25                       order 19  hidden
   Flippers    at -4.0,-2.7                        order 22  hidden
   Boat        at -2,-3.2                          order 21  hidden
+  # particle effects: "show" plays one where it stands
+  SplashBank  group   at -2.5,-3.2   scale 1.3           hidden   # he jumps in from the bank
+    component ParticleEffect effect=Effects/Splash
+  SplashBoat  group   at -2.7,-3.2   scale 1.3           hidden   # the tipping boat throws him in
+    component ParticleEffect effect=Effects/Splash
+  SplashCroc  group   at 2.6,-3.3    scale 1.3           hidden   # the meat lands, the crocodile dives
+    component ParticleEffect effect=Effects/Splash
+  SplashCliff group   at 2.2,-3.2    scale 1.3           hidden   # he falls back off the cliff
+    component ParticleEffect effect=Effects/Splash
+  Dust        group   at 3.1,-1.2    turn 90             hidden   # he hits the cliff face (a puff to the left)
+    component ParticleEffect effect=Effects/Dust
 
 places
   offstage   -7,-3
@@ -64,6 +75,7 @@ stage river
     fade Hero to 0 in 1.2
     + move Hero by 0,-1.5 in 1.2 ease InQuad
     + sound Splash
+    + show SplashBank
     + anim Hero fail for 0.1
     wait 0.3
 
@@ -88,6 +100,7 @@ stage crocodile
     move Croc to 2.5,-4.1 in 1.5 ease InQuad
     + fade Croc to 0 in 1.5
     + sound Splash
+    + show SplashCroc
     + hide Meat after 0.4
     move Hero Boat by 2.8,0 in 2 ease InOutSine
     cheer Hero
@@ -105,6 +118,7 @@ stage crocodile
     + anim Hero fail for 0.1
     fade Hero to 0 in 0.8
     + sound Splash
+    + show SplashBoat after 0.2
 
 # The boat is at 1.8, its stern clear of the cliff; Zeraz at 1.05.
 stage cliff
@@ -131,7 +145,9 @@ stage cliff
     + sound Whoosh
     shake 0.3 in 0.4
     + sound Thud
+    + show Dust
     + rotate Hero to 80 in 0.3 ease OutSine     # knocked back, head to the river
     fall Hero to 2.6,-4.3 in 0.6
+    + show SplashCliff after 0.45
     fade Hero to 0 in 0.6
     + sound Splash

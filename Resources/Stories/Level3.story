@@ -18,6 +18,13 @@ props
   Drum                    at -4.3,-2.4   order 22  hidden
   Umbrella                at -0.4,-0.4   order 22  hidden
   Balloon                 at 4.6,0.6     order 22  hidden
+  # particle effects: "show" plays one where it stands
+  DustBack    group       at -4.8,-3               hidden    # she lands, jumping back from the roar
+    component ParticleEffect effect=Effects/Dust
+  Smoke       group       at 0.8,-3.1              hidden    # she drops into the lava
+    component ParticleEffect effect=Effects/SmokePuff
+  DustDrop    group       at 4.5,-3                hidden    # she drops when the balloon pops
+    component ParticleEffect effect=Effects/Dust
 
 places
   offstage   -6.5,-3
@@ -71,6 +78,7 @@ stage dragon
     + anim Hero fail for 0.1
     + hide Drum
     sad Hero
+    + show DustBack
 
 stage lava
   intro
@@ -97,6 +105,7 @@ stage lava
     fade Hero to 0 in 0.6
     + fade Umbrella to 0 in 0.6
     + sound Thud
+    + show Smoke
     wait 0.3
     + shake 0.15 in 0.3
 
@@ -133,6 +142,7 @@ stage wakes
     + move Egg to 4.95,-2.6 in 0.8 ease OutBounce
     shake 0.3 in 0.5
     + sound Thud
+    + show DustDrop
     + rotate Hero to 80 in 0.3 ease OutSine
     + anim Dragon roar
     + sound Roar

@@ -2,12 +2,14 @@
 // moved, hid, faded, reordered or re-dressed, the level must start again looking
 // exactly as it did when it was new. The bot fails each stage of the shipped
 // levels once through the real UI; at every start of a level (the moment it is
-// new, and each restart) the whole level tree is described and compared.
+// new, and each restart) the whole level tree is described and compared (a placed
+// particle effect by what it has in the air, since it is built when it first plays).
 #include <gtest/gtest.h>
 
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "Scripts/Events/Signals.h"
 #include "Scripts/GameControl/GamePlayController.h"
@@ -18,6 +20,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SkeletonAnimation.h"
 #include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/particles/Particles.h"
 #include "tests/support/TempDir.h"
 #include "tools/autoplay/AutoplayBot.h"
 
@@ -25,8 +28,18 @@ namespace {
 
 using namespace Brindlo;
 
+// Particles still in the air under an object (its placed effect's emitters).
+std::size_t LiveParticles(const Engine::SceneObject& object) {
+    std::vector<Engine::ParticleEmitter*> emitters;
+    object.GetComponentsInChildren(emitters);
+    std::size_t n = 0;
+    for (auto* e : emitters) n += e->ParticleCount();
+    return n;
+}
+
 std::string Describe(const Engine::SceneObject& object, const std::string& path) {
     std::ostringstream out;
+    const Engine::SceneObject* builtEffect = nullptr;
     const auto& t = object.GetTransform();
     out << path << (object.ActiveSelf() ? " on" : " off") << " at " << t.localPosition.x << ',' << t.localPosition.y
         << " turn " << t.localRotation.z << " scale " << t.localScale.x << ',' << t.localScale.y << '\n';
@@ -44,10 +57,17 @@ std::string Describe(const Engine::SceneObject& object, const std::string& path)
                 if (auto entry = state->Current(0); entry && entry.GetAnimation())
                     out << " playing " << entry.GetAnimation()->Name() << " from " << entry.TrackTime();
         }
+        // An effect is built the first time it plays and stays; what shows is
+        // whether anything of it is still in the air.
+        if (auto* effect = dynamic_cast<const Engine::ParticleEffect*>(&c)) {
+            builtEffect = effect->Instance();
+            out << " particles " << (builtEffect ? LiveParticles(*builtEffect) : 0);
+        }
         out << '\n';
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
         const Engine::SceneObject& child = object.Child(i);
+        if (&child == builtEffect) continue;
         out << Describe(child, path + "/" + child.Name());
     }
     return out.str();
