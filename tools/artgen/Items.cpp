@@ -1,6 +1,9 @@
 #include "Items.h"
 
+#include <cstdio>
+
 #include "Svg.h"
+#include "kit/Themes.h"
 
 namespace Art {
 
@@ -288,7 +291,7 @@ std::string ItemWateringCan() {
 }  // namespace
 
 std::map<std::string, std::function<std::string()>> Items() {
-    return {{"plank", ItemPlank},     {"pole", ItemPole},   {"ladder", ItemLadder}, {"balloon", ItemBalloon},
+    std::map<std::string, std::function<std::string()>> items = {{"plank", ItemPlank},     {"pole", ItemPole},   {"ladder", ItemLadder}, {"balloon", ItemBalloon},
             {"key", ItemKey},         {"hammer", ItemHammer}, {"spring", ItemSpring}, {"boat", ItemBoat},
             {"flippers", ItemFlippers}, {"meat", ItemMeat}, {"stick", ItemStick},   {"rope", ItemRope},
             {"harp", ItemHarp},       {"drum", ItemDrum},   {"stones", ItemStones}, {"umbrella", ItemUmbrella},
@@ -304,6 +307,11 @@ std::map<std::string, std::function<std::string()>> Items() {
             {"binoculars", ItemBinoculars}, {"trumpet", ItemTrumpet}, {"candle", ItemCandle},
             {"fishingrod", ItemFishingRod}, {"waterbucket", ItemBucketWater}, {"pillow", ItemPillow},
             {"wateringcan", ItemWateringCan}};
+    // The objects the kit's themes add (tools/artgen/kit/Themes.h).
+    for (const auto& [name, draw] : Kit::KitThemes().items)
+        if (!items.emplace(name, draw).second)
+            std::fprintf(stderr, "artgen: a kit theme's object \"%s\" is already an everyday object\n", name.c_str());
+    return items;
 }
 
 // The picture a player taps: the item on a cream card, 256 x 256.

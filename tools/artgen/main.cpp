@@ -26,6 +26,7 @@
 #include "Ui.h"
 #include "kit/AnimalRigs.h"
 #include "kit/Kit.h"
+#include "kit/Themes.h"
 #include "levels/LevelArt.h"
 
 namespace fs = std::filesystem;
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     write(res / "Skeletons/dragon.json", DragonRig());
     write(res / "Skeletons/gameover.json", GameOverRig());
     WriteAnimalRigs(res);
+    for (const auto& writeRig : Kit::KitThemes().rigs) writeRig(res);
     if (!catalogue.empty()) {
         fs::path dir(catalogue);
         fs::create_directories(dir);

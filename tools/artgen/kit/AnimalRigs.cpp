@@ -1,12 +1,10 @@
 #include "tools/artgen/kit/AnimalRigs.h"
 
-#include <fstream>
 #include <string>
-#include <vector>
 
-#include "tools/artgen/RigJson.h"
 #include "tools/artgen/kit/Animals.h"
 #include "tools/artgen/kit/Kit.h"
+#include "tools/artgen/kit/RigOut.h"
 
 namespace Art {
 
@@ -14,45 +12,6 @@ namespace fs = std::filesystem;
 using namespace Kit;
 
 namespace {
-
-// One picture of a rig: drawn about its bone's pivot, which sits at (px, py) of
-// a w x h canvas. Its attachment is centred where the canvas centre falls.
-struct Part {
-    std::string name;
-    int w, h;
-    double px, py;
-    std::string body;
-    double AttX() const { return w / 2.0 - px; }
-    double AttY() const { return py - h / 2.0; }  // y up in bone space
-};
-
-struct RigOut {
-    std::string folder, file;
-    std::vector<Part> parts;
-    std::string bones, slots;
-    std::vector<std::pair<std::string, std::string>> attachments;  // slot, part
-    std::vector<std::string> animations;
-
-    void Write(const fs::path& res) const {
-        const fs::path dir = res / "Skeletons" / folder;
-        fs::create_directories(dir);
-        std::vector<std::string> images, atts;
-        const std::string P = "Skeletons/" + folder + "/";
-        for (const Part& p : parts) {
-            std::ofstream(dir / (p.name + ".svg")) << Document(p.w, p.h, At(p.px, p.py, 1, p.body));
-            images.push_back("    { \"path\": \"" + P + p.name + ".svg\", \"width\": " + std::to_string(p.w) +
-                             ", \"height\": " + std::to_string(p.h) + " }");
-        }
-        for (const auto& [slot, name] : attachments)
-            for (const Part& p : parts)
-                if (p.name == name) atts.push_back(Att(slot, name, P + name + ".svg", p.w, p.h, p.AttX(), p.AttY()));
-        std::ofstream(res / "Skeletons" / file) << "{\n  \"version\": 1,\n  \"images\": [\n" + Join(images) +
-                                                       "\n  ],\n  \"bones\": [\n" + bones + "\n  ],\n  \"slots\": [\n" +
-                                                       slots + "\n  ],\n  \"skins\": [\n    { \"name\": \"default\", \"attachments\": [\n" +
-                                                       Join(atts) + "\n    ]}\n  ],\n  \"mix\": { \"default\": 0.15 },\n" +
-                                                       "  \"animations\": [\n" + Join(animations) + "\n  ]\n}\n";
-    }
-};
 
 RigOut Quadruped(Species kind, const std::string& name, const std::string& folder, const std::string& coat,
                  const std::string& belly) {

@@ -4,6 +4,7 @@
 
 #include "tools/artgen/Items.h"
 #include "tools/artgen/kit/Kit.h"
+#include "tools/artgen/kit/Themes.h"
 
 namespace Art::Kit {
 
@@ -122,6 +123,7 @@ std::vector<Entry> Catalogue() {
         {"weather", "rainbow", [] { return At(0, 100, 1, Rainbow(200)); }, 440, 260, true},
     };
     for (const Row& r : rows) add(r.kind, r.name, Tile(r.draw(), r.w, r.h, r.centred));
+    for (const auto& p : KitThemes().pieces) add(p.kind, p.name, Tile(p.draw(), p.w, p.h, p.centred));
     for (const auto& [name, draw] : Art::Items()) add("object", name, OptionCard(draw()));
     return out;
 }
