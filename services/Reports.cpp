@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/JsonText.h"
+
 #include "services/local/EventStore.h"
 #include "services/local/LocalNotifications.h"
 #include "services/local/Sqlite.h"
@@ -14,6 +16,8 @@ namespace Brindlo::Services {
 namespace {
 
 using OrderedJson = nlohmann::ordered_json;
+
+constexpr Engine::JsonLimits ParameterLimits{1u << 20, 16};
 
 // The store of `name` in `dataDir`; `status` says why there is none.
 std::unique_ptr<Sql::Connection> OpenStore(const std::filesystem::path& dataDir, const char* name, std::ostream& err,
@@ -62,8 +66,9 @@ int PrintEvents(const std::filesystem::path& dataDir, std::optional<double> sinc
     auto& rows = db->Prepare("SELECT time, clock, service, name, parameters FROM events WHERE time >= ?1 ORDER BY id");
     rows.Bind(1, sinceUnixSeconds.value_or(-1e300));
     while (rows.Next()) {
-        OrderedJson parameters = OrderedJson::parse(rows.Text(4), nullptr, false);
-        if (parameters.is_discarded()) parameters = OrderedJson::object();
+        // The game writes small flat objects; anything else in the file is not printed as is.
+        OrderedJson parameters = Engine::ParseJsonText<OrderedJson>(rows.Text(4), ParameterLimits)
+                                     .value_or(OrderedJson::object());
         OrderedJson line = {{"time", rows.Real(0)},
                             {"service", rows.Text(2)},
                             {"name", rows.Text(3)},

@@ -13,14 +13,15 @@ GameConfig GameConfig::Load() {
         Engine::Log::ContentError(file, "/", "missing; using the built-in configuration");
         return config;
     }
-    auto json = Engine::Json::parse(*text, nullptr, false);
-    if (!json.is_object()) {
-        Engine::Log::ContentError(file, "/", "not a JSON object; using the built-in configuration");
+    std::string why = "not a JSON object";
+    auto json = Engine::ParseJsonText(*text, {.maxBytes = 1u << 20, .maxDepth = 32}, &why);
+    if (!json || !json->is_object()) {
+        Engine::Log::ContentError(file, "/", why + "; using the built-in configuration");
         return config;
     }
     Engine::LoadContext ctx(file, &engine);
     GameConfig read = config;
-    for (auto& [key, value] : json.items()) {
+    for (auto& [key, value] : json->items()) {
         std::string path = "/" + key;
         if (key == "runningMode") Engine::FieldCodec<RunningMode>::Read(value, read.runningMode, ctx, path);
         else if (key == "levelCount") Engine::FieldCodec<int>::Read(value, read.levelCount, ctx, path);

@@ -9,6 +9,9 @@
 namespace Brindlo::Kestrun {
 namespace {
 
+// A settings file is a few dozen members two levels deep.
+constexpr Engine::JsonLimits SettingsLimits{1u << 20, 32};
+
 bool AllOf(const std::string& s, std::size_t length, const std::function<bool(char)>& ok) {
     if (s.size() != length) return false;
     for (char c : s)
@@ -68,14 +71,16 @@ void ReadDeveloperSwitches(const Engine::Json& json, ServiceSettings& settings, 
 
 ServiceSettings ServiceSettings::Parse(const std::string& text, std::vector<std::string>* errors) {
     ServiceSettings settings;
-    auto json = Engine::Json::parse(text, nullptr, false);
     auto fail = [&](const std::string& e) {
         if (errors) errors->push_back(e);
     };
-    if (!json.is_object()) {
-        fail("/: not a JSON object");
+    std::string why = "not a JSON object";
+    auto parsed = Engine::ParseJsonText(text, SettingsLimits, &why);
+    if (!parsed || !parsed->is_object()) {
+        fail("/: " + why);
         return settings;
     }
+    const Engine::Json& json = *parsed;
     for (const Rule& rule : rules) {
         auto it = json.find(rule.member);
         if (it == json.end()) continue;

@@ -10,6 +10,7 @@
 #include <set>
 #include <string_view>
 
+#include "platform/engine/JsonText.h"
 #include "platform/engine/PreferenceStore.h"
 
 namespace Brindlo::Engine {
@@ -20,6 +21,11 @@ using OrderedJson = nlohmann::ordered_json;
 constexpr std::string_view FileKind = "recording";
 constexpr double ReplayFrameDelta = 1.0 / 60.0;
 constexpr int LargestScreenSide = 100000;
+// A day of play at 60 frames a second: a replay always ends, within minutes.
+constexpr std::uint64_t MaxRecordedFrames = 24ull * 3600 * 60;
+// Hours of windowed play with the pointer moving every frame stay far below these.
+constexpr std::uintmax_t MaxRecordingBytes = 256u << 20;
+constexpr JsonLimits LineLimits{1u << 20, 8};
 
 // ---- names of the recorded values ---------------------------------------------------------
 
@@ -166,6 +172,22 @@ std::uint64_t Count(const nlohmann::json& line, const char* name) {
     return j.get<std::uint64_t>();
 }
 
+std::uint64_t Frame(const nlohmann::json& line, const char* name) {
+    const std::uint64_t frame = Count(line, name);
+    if (frame > MaxRecordedFrames)
+        throw LineError(std::string("\"") + name + "\" is frame " + std::to_string(frame) + ", past the longest run (" +
+                        std::to_string(MaxRecordedFrames) + " frames, a day)");
+    return frame;
+}
+
+nlohmann::json ParseLine(const std::string& text) {
+    std::string why;
+    auto line = ParseJsonText(text, LineLimits, &why);
+    if (!line) throw LineError("not a JSON object: " + why);
+    if (!line->is_object()) throw LineError("not a JSON object");
+    return std::move(*line);
+}
+
 int Integer(const nlohmann::json& line, const char* name, int low, int high) {
     const auto& j = Member(line, name);
     if (!j.is_number_integer() || j.get<std::int64_t>() < low || j.get<std::int64_t>() > high)
@@ -226,7 +248,7 @@ StartValue ReadStartValue(const nlohmann::json& line) {
 
 RecordedStep ReadStep(const nlohmann::json& line) {
     RecordedStep step;
-    step.frame = Count(line, "frame");
+    step.frame = Frame(line, "frame");
     if (line.contains("pointer")) {
         auto phase = ValueNamed(PhaseNames, line["pointer"]);
         if (!phase) throw LineError("\"pointer\" is not down, move or up");
@@ -280,10 +302,9 @@ bool ReadBody(std::istream& in, Recording& recording, int& lineNumber) {
     while (std::getline(in, text)) {
         ++lineNumber;
         if (ended) throw LineError("a line after the end marker");
-        auto line = nlohmann::json::parse(text, nullptr, false);
-        if (line.is_discarded() || !line.is_object()) throw LineError("not a JSON object");
+        const auto line = ParseLine(text);
         if (line.contains("end")) {
-            recording.endFrame = Count(line, "end");
+            recording.endFrame = Frame(line, "end");
             if (recording.endFrame < lastDue) throw LineError("the end comes before the last recorded frame");
             ended = true;
         } else if (line.contains("start")) {
@@ -333,13 +354,15 @@ std::optional<Recording> LoadRecording(const std::filesystem::path& file, std::s
     };
     std::ifstream in(file, std::ios::binary);
     if (!in) return fail("cannot read the recording " + file.string() + ": " + std::strerror(errno));
+    std::error_code ec;
+    if (auto size = std::filesystem::file_size(file, ec); !ec && size > MaxRecordingBytes)
+        return fail(file.string() + ": larger than " + std::to_string(MaxRecordingBytes) + " bytes; not a recording");
     Recording recording;
     int lineNumber = 1;
     try {
         std::string first;
         std::getline(in, first);
-        auto header = nlohmann::json::parse(first, nullptr, false);
-        recording.header = ReadHeader(header.is_discarded() ? nlohmann::json() : header);
+        recording.header = ReadHeader(ParseJsonText(first, LineLimits).value_or(nlohmann::json()));
         if (!ReadBody(in, recording, lineNumber))
             return fail(file.string() + ": the recording has no end marker: the run that wrote it was cut short");
     } catch (const LineError& e) {

@@ -7,11 +7,12 @@
 
 #include "engine/core/TemplateBuilder.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/Log.h"
 
 namespace Brindlo::Engine {
 namespace {
-constexpr std::uintmax_t MaxTemplateBytes = 16u << 20;
+constexpr std::uintmax_t MaxTemplateBytes = Resources::TemplateLimits.maxBytes;
 }
 
 bool ObjectTemplate::RootHasComponent(std::string_view typeName) const {
@@ -80,12 +81,13 @@ std::optional<std::string> Resources::ReadText(std::string_view resourcePath) co
 
 std::shared_ptr<const ObjectTemplate> Resources::Parse(std::string_view name, std::string_view text,
                                                        std::string* error) {
-    Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        if (error) *error = std::string(name) + ":/: not valid JSON";
+    std::string why;
+    auto root = ParseJsonText(text, TemplateLimits, &why);
+    if (!root) {
+        if (error) *error = std::string(name) + ":/: " + why;
         return nullptr;
     }
-    return std::make_shared<ObjectTemplate>(std::string(name), std::move(root));
+    return std::make_shared<ObjectTemplate>(std::string(name), std::move(*root));
 }
 
 std::shared_ptr<const ObjectTemplate> Resources::LoadTemplate(std::string_view path) {
@@ -97,12 +99,13 @@ std::shared_ptr<const ObjectTemplate> Resources::LoadTemplate(std::string_view p
         Log::ContentError(file, "/", "no such template");
         return nullptr;
     }
-    Json root = Json::parse(*text, nullptr, false);
-    if (root.is_discarded()) {
-        Log::ContentError(file, "/", "not valid JSON");
+    std::string why;
+    auto root = ParseJsonText(*text, TemplateLimits, &why);
+    if (!root) {
+        Log::ContentError(file, "/", why);
         return nullptr;
     }
-    auto result = std::make_shared<ObjectTemplate>(key, std::move(root));
+    auto result = std::make_shared<ObjectTemplate>(key, std::move(*root));
     LoadContext ctx(file, engine_);
     auto tree = TemplateBuilder(*engine_, ctx).Build(result->Root());
     if (!tree || ctx.HasErrors()) {

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/JsonText.h"
 #include "platform/engine/Math.h"
 
 namespace Brindlo::Engine {
@@ -40,6 +41,9 @@ public:
     ~Resources();
 
     static constexpr std::string_view ImageCachePrefix = "cache:images/";
+    // Objects nest 64 deep at most (each level is an object in a "children" list), and a
+    // field may hold lists of records: 256 levels leave room for both.
+    static constexpr JsonLimits TemplateLimits{16u << 20, 256};
 
     const std::filesystem::path& RootFolder() const { return root_; }
     // <dataDir>/cache/images; none when the engine keeps no data folder.

@@ -6,7 +6,12 @@
 #include <random>
 #include <string_view>
 
+#include "platform/engine/JsonText.h"
+
 namespace Brindlo::Services {
+
+// A remote configuration answer, and each value kept of it: no real template comes near.
+inline constexpr Engine::JsonLimits RemoteAnswerLimits{1u << 20, 32};
 
 // Wall-clock time (dates of events, notification fire times, ad expiry). Tests
 // pass their own; empty means the system clock.

@@ -84,11 +84,23 @@ void EventStore::SetUserProperty(const std::string& name, const std::string& val
 EventStore::RemoteSnapshot EventStore::LoadRemote() {
     RemoteSnapshot snapshot;
     db_->Sync([&](Sql::Connection& c) {
+        // Kept values went through the answer's limits; a store that holds more was
+        // written by something else and is cleared rather than read at every launch.
+        std::map<std::string, std::size_t> bytes;
         auto& values = c.Prepare("SELECT stage, key, value FROM remote_values");
         while (values.Next()) {
-            nlohmann::json value = nlohmann::json::parse(values.Text(2), nullptr, false);
-            if (value.is_discarded()) continue;
-            (values.Text(0) == "active" ? snapshot.active : snapshot.fetched)[values.Text(1)] = std::move(value);
+            const std::string stage = values.Text(0), key = values.Text(1), text = values.Text(2);
+            if ((bytes[stage] += key.size() + text.size()) > RemoteAnswerLimits.maxBytes) continue;
+            auto value = Engine::ParseJsonText(text, RemoteAnswerLimits);
+            if (!value) continue;
+            (stage == "active" ? snapshot.active : snapshot.fetched)[key] = std::move(*value);
+        }
+        for (const auto& [stage, size] : bytes) {
+            if (size <= RemoteAnswerLimits.maxBytes) continue;
+            Engine::Log::Error("local services: the stored " + stage + " remote values are larger than " +
+                               std::to_string(RemoteAnswerLimits.maxBytes) + " bytes; they are dropped");
+            (stage == "active" ? snapshot.active : snapshot.fetched).clear();
+            c.Prepare("DELETE FROM remote_values WHERE stage = ?1").Bind(1, stage).Run();
         }
         auto& state = c.Prepare("SELECT key, value FROM remote_state");
         while (state.Next()) {

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/JsonText.h"
 #include "services/local/Courier.h"
 #include "services/local/EventStore.h"
 
@@ -125,23 +126,23 @@ void LocalRemoteConfig::SetDefaultsAsync(const std::map<std::string, std::int64_
 
 namespace {
 
-// Reads the server's answer: {"parameters": {key: value, ...}}.
+// Reads the server's answer file; a file larger than an answer may be is not read at all.
 std::optional<LocalRemoteConfig::Values> ReadServer(const std::filesystem::path& file, std::string& failure) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
     std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    if (ec || !in) {
         failure = "the server did not answer (no file " + file.string() + ")";
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json answer = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!answer.is_object() || !answer.contains("parameters") || !answer["parameters"].is_object()) {
-        failure = "the server's answer is malformed (expected {\"parameters\": {...}})";
+    if (size > RemoteAnswerLimits.maxBytes) {
+        failure = "the server's answer is larger than " + std::to_string(RemoteAnswerLimits.maxBytes) + " bytes";
         return std::nullopt;
     }
-    LocalRemoteConfig::Values values;
-    for (auto& [key, value] : answer["parameters"].items()) values[key] = value;
-    return values;
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return LocalRemoteConfig::ParseAnswer(text, failure);
 }
 
 }  // namespace
@@ -209,6 +210,23 @@ void LocalRemoteConfig::Activate(std::function<void(bool changed)> done) {
         }
         if (done) done(changed);
     });
+}
+
+std::optional<LocalRemoteConfig::Values> LocalRemoteConfig::ParseAnswer(std::string_view text, std::string& failure) {
+    std::string why;
+    auto answer = Engine::ParseJsonText(text, RemoteAnswerLimits, &why);
+    if (!answer) {
+        failure = "the server's answer cannot be read: " + why;
+        return std::nullopt;
+    }
+    auto parameters = answer->find("parameters");
+    if (!answer->is_object() || parameters == answer->end() || !parameters->is_object()) {
+        failure = "the server's answer is malformed (expected {\"parameters\": {...}})";
+        return std::nullopt;
+    }
+    Values values;
+    for (auto& [key, value] : parameters->items()) values[key] = std::move(value);
+    return values;
 }
 
 std::optional<std::int64_t> LocalRemoteConfig::ToInt(const nlohmann::json& value) {

@@ -77,6 +77,9 @@ public:
     static std::optional<std::int64_t> ToInt(const nlohmann::json& value);
 
     using Values = std::map<std::string, nlohmann::json>;
+    // The parameters of an answer {"parameters": {key: value, ...}}; none, with the
+    // reason in `failure`, for an answer that is malformed, too large or too deep.
+    static std::optional<Values> ParseAnswer(std::string_view text, std::string& failure);
 
 private:
     void FinishFetch(std::optional<Values> values, std::string failure, const std::function<void(bool)>& done);

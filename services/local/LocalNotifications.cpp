@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/JsonText.h"
+
 #include "services/local/Courier.h"
 #include "services/local/Sqlite.h"
 
@@ -28,9 +30,13 @@ nlohmann::json ToJson(const Platform::NotificationIntent& i) {
             {"smallIcon", n.smallIcon},         {"largeIcon", n.largeIcon}};
 }
 
+// What the service itself stores: flat records and lists of numbers.
+constexpr Engine::JsonLimits StoredLimits{64u << 10, 4};
+
 std::optional<Platform::NotificationIntent> IntentFromJson(const std::string& text) {
-    auto j = nlohmann::json::parse(text, nullptr, false);
-    if (!j.is_object()) return std::nullopt;
+    auto parsed = Engine::ParseJsonText(text, StoredLimits);
+    if (!parsed || !parsed->is_object()) return std::nullopt;
+    const nlohmann::json& j = *parsed;
     Platform::NotificationIntent i;
     auto& n = i.notification;
     i.id = j.value("id", 0);
@@ -90,7 +96,7 @@ void LocalNotificationService::Load() {
             channel.enableLights = ch.Int(6) != 0;
             channel.enableVibration = ch.Int(7) != 0;
             channel.lockScreenVisibility = static_cast<Platform::LockScreenVisibility>(ch.Int(8));
-            auto pattern = nlohmann::json::parse(ch.Text(9), nullptr, false);
+            auto pattern = Engine::ParseJsonText(ch.Text(9), StoredLimits).value_or(nlohmann::json());
             if (pattern.is_array())
                 for (auto& v : pattern)
                     if (v.is_number_integer()) channel.vibrationPattern.push_back(v.get<std::int64_t>());

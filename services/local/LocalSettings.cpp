@@ -14,6 +14,9 @@ namespace {
 
 using Json = nlohmann::json;
 
+// A settings file is a few dozen members two levels deep.
+constexpr Engine::JsonLimits SettingsLimits{1u << 20, 32};
+
 struct Problem {
     std::string path;
     std::string message;
@@ -255,11 +258,13 @@ void ReadLocal(Reader local, LocalServiceSettings& s) {
 
 LocalServiceSettings ParseProblems(const std::string& text, std::vector<Problem>& problems) {
     LocalServiceSettings settings;
-    Json json = Json::parse(text, nullptr, false);
-    if (!json.is_object()) {
-        problems.push_back({"/", "not a JSON object; every keyed service stays off"});
+    std::string why = "not a JSON object";
+    auto parsed = Engine::ParseJsonText(text, SettingsLimits, &why);
+    if (!parsed || !parsed->is_object()) {
+        problems.push_back({"/", why + "; every keyed service stays off"});
         return settings;
     }
+    const Json& json = *parsed;
     for (const KeyRule& rule : keyRules) {
         auto it = json.find(rule.member);
         if (it == json.end()) {

@@ -2,6 +2,8 @@
 // persist across launches, and values of the wrong type reported as such.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <fstream>
 
 #include "platform/analytics.h"
@@ -148,9 +150,17 @@ TEST(RemoteConfig, FailedFetches) {
         std::string reason;
     };
     std::ofstream(serverDir.Path() / "broken.json") << "{\"parameters\": [1, 2]}";
+    // Nesting this deep once overflowed the stack of whoever copied or printed the value.
+    std::ofstream(serverDir.Path() / "deep.json")
+        << "{\"parameters\": {\"aoa_start\": " << std::string(100000, '[') << std::string(100000, ']') << "}}";
+    std::ofstream(serverDir.Path() / "huge.json")
+        << "{\"parameters\": {\"aoa_start\": \"" << std::string(2u << 20, '7') << "\"}}";
     const Case cases[] = {
         {"no server file", (serverDir.Path() / "missing.json").string(), false, "the server did not answer"},
         {"a malformed answer", (serverDir.Path() / "broken.json").string(), false, "the server's answer is malformed"},
+        {"a deeply nested answer", (serverDir.Path() / "deep.json").string(), false,
+         "the server's answer cannot be read: nested too deep"},
+        {"an answer too large", (serverDir.Path() / "huge.json").string(), false, "the server's answer is larger than"},
         {"switched to fail", (ServiceFixtures() / "Settings" / "remote_config.json").string(), true, "the server refused"},
     };
     for (const auto& c : cases) {
@@ -171,6 +181,42 @@ TEST(RemoteConfig, FailedFetches) {
         EXPECT_EQ(config.LastFetchInfo().failureReason.rfind(c.reason, 0), 0u) << config.LastFetchInfo().failureReason;
         EXPECT_EQ(config.GetInt("android_rate_lv").value, 6) << c.name;
     }
+}
+
+// A store written before answers had a size cap held 40 MB of values, read at every launch.
+TEST(RemoteConfig, StoredValuesLargerThanAnyAnswerAreDroppedFromTheStore) {
+    TempDir data, serverDir;
+    const auto server = serverDir.Path() / "server.json";
+    WriteServer(server, {{"aoa_start", 0}});
+    {
+        Launch first(data.Path(), server);
+        ASSERT_TRUE(first.Fetch());
+        ASSERT_TRUE(first.Activate());
+        first.h.services().Flush();
+    }
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((data.Path() / "events.sqlite").c_str(), &db), SQLITE_OK);
+        const std::string big = "\"" + std::string(600u << 10, 'x') + "\"";
+        for (const char* key : {"big_1", "big_2"}) {
+            const std::string sql = std::string("INSERT INTO remote_values VALUES('active', '") + key + "', '" + big + "')";
+            ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        sqlite3_close(db);
+    }
+    {
+        Launch second(data.Path(), server, /*offline=*/true);
+        EXPECT_EQ(second.Int("aoa_start"), 2);  // the whole oversized stage is gone, defaults stand
+        second.h.services().Flush();
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((data.Path() / "events.sqlite").c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* count = nullptr;
+    sqlite3_prepare_v2(db, "SELECT count(*) FROM remote_values WHERE stage = 'active'", -1, &count, nullptr);
+    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(count, 0), 0);
+    sqlite3_finalize(count);
+    sqlite3_close(db);
 }
 
 TEST(RemoteConfig, AFetchTakesItsLatency) {

@@ -116,6 +116,34 @@ TEST(Validate, TheBrokenFolderReportsEachFaultWhereItIs) {
     EXPECT_TRUE(HasLine(run.output, "kestrun-validate: ", " errors")) << run.output;
 }
 
+// Each file of a fresh folder, nested as deep as a hostile file may be: reported, never a crash.
+TEST(Validate, DeeplyNestedFilesAreReportedNotWalked) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    struct Case {
+        const char* file;
+        std::string text;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"UI/Deep.json", R"({"name": "Deep", "children": )" + deep + "}", "UI/Deep.json:/: nested too deep"},
+        {"Settings/remote_config.json", R"({"parameters": {"aoa_start": )" + deep + "}}",
+         "Settings/remote_config.json:/: the server's answer cannot be read: nested too deep"},
+        {"Settings/services.json", R"({"local": )" + deep + "}", "Settings/services.json:/: nested too deep"},
+        {"Settings/other.json", deep, "Settings/other.json:/: nested too deep"},
+    };
+    Brindlo::Testing::TempDir dir;
+    for (const Case& c : cases) {
+        std::filesystem::create_directories((dir.Path() / c.file).parent_path());
+        std::ofstream(dir.Path() / c.file) << c.text;
+    }
+    const auto report = Brindlo::Validate::ValidateContent(dir.Path());
+    for (const Case& c : cases) {
+        bool found = false;
+        for (const auto& line : report.errors) found = found || line.starts_with(c.says);
+        EXPECT_TRUE(found) << c.file;
+    }
+}
+
 TEST(Validate, BadUsageExitsWithTwo) {
     for (const char* arguments : {"/no/such/folder", "one two", "--frobnicate"}) {
         CommandOutcome run = Validate(arguments);

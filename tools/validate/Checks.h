@@ -93,7 +93,7 @@ void CheckCoverage(const BuiltTemplate& built, LoadContext& ctx);
 // GameConfig is read through the running engine, as the game reads it.
 std::optional<int> CheckGameConfig();
 void CheckServiceSettings(const std::string& text, LoadContext& ctx);
-void CheckRemoteConfig(const Json& json, LoadContext& ctx);
+void CheckRemoteConfig(const std::string& text, LoadContext& ctx);
 void CheckSkeletonFile(const std::string& text, const Engine::Resources& resources, LoadContext& ctx);
 // The level templates LevelNormal/Level1..N among `files` (relative paths) are
 // exactly the levelCount levels the game plays: none missing, none left over.

@@ -7,6 +7,7 @@
 #include "Scripts/GameConfig/GameConfig.h"
 #include "Scripts/GameConfig/ServiceSettings.h"
 #include "platform/skeleton/SkeletonLoader.h"
+#include "services/local/LocalAnalytics.h"
 #include "services/local/LocalSettings.h"
 #include "tools/validate/Checks.h"
 
@@ -34,9 +35,11 @@ void CheckServiceSettings(const std::string& text, LoadContext& ctx) {
     }
 }
 
-void CheckRemoteConfig(const Json& json, LoadContext& ctx) {
-    if (!json.is_object() || !json.contains("parameters") || !json["parameters"].is_object())
-        ctx.Error("/", "expected {\"parameters\": {...}}; every remote value keeps its built-in default");
+// Read by the stand-in's own reader, so a file it would refuse is reported.
+void CheckRemoteConfig(const std::string& text, LoadContext& ctx) {
+    std::string failure;
+    if (!Services::LocalRemoteConfig::ParseAnswer(text, failure))
+        ctx.Error("/", failure + "; every remote value keeps its built-in default");
 }
 
 void CheckSkeletonFile(const std::string& text, const Engine::Resources& resources, LoadContext& ctx) {

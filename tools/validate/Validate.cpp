@@ -152,16 +152,20 @@ private:
                    LoadContext& ctx, std::vector<std::string>& lines) {
         if (kind == FileKind::Skeleton) return CheckSkeletonFile(text, engine.GetResources(), ctx);
         if (kind == FileKind::ServiceSettings) return CheckServiceSettings(text, ctx);
-        Json json = Json::parse(text, nullptr, false);
-        if (json.is_discarded()) return ctx.Error("/", "not valid JSON");
-        if (kind == FileKind::RemoteConfig) return CheckRemoteConfig(json, ctx);
+        if (kind == FileKind::RemoteConfig) return CheckRemoteConfig(text, ctx);
+        // Read as the game reads a template: a document too deep or too large is refused
+        // before anything walks it.
+        std::string why;
+        auto json = Engine::ParseJsonText(text, Engine::Resources::TemplateLimits, &why);
+        if (!json) return ctx.Error("/", why);
         if (kind == FileKind::OtherSettings) return;
-        CheckTemplate(file, json, engine, ctx, lines);
+        CheckTemplate(file, std::move(*json), engine, ctx, lines);
     }
 
-    void CheckTemplate(const std::string& file, const Json& json, Engine::Engine& engine, LoadContext& ctx,
+    void CheckTemplate(const std::string& file, Json read, Engine::Engine& engine, LoadContext& ctx,
                        std::vector<std::string>& lines) {
-        Engine::ObjectTemplate objectTemplate(file.substr(0, file.size() - 5), json);
+        const Engine::ObjectTemplate objectTemplate(file.substr(0, file.size() - 5), std::move(read));
+        const Json& json = objectTemplate.Root();
         if (IsLevelTemplate(file) && !objectTemplate.RootHasComponent("LevelController"))
             ctx.Error("/components", "a level template's root needs a LevelController");
         lines = engine.GetResources().Check(objectTemplate);

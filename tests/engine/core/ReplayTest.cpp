@@ -150,6 +150,13 @@ TEST(ReplayTest, DamagedOrForeignRecordingsAreRefusedWithTheLine) {
          ":3: a line after the end marker"},
         {"end too early", header + R"({"frame":9,"focus":true})" "\n" R"({"end":2})" "\n",
          ":3: the end comes before the last recorded frame"},
+        {"no end in sight", header + R"({"end":18446744073709551615})" "\n", ":2: \"end\" is frame 18446744073709551615, past"},
+        {"a step past a day", header + R"({"frame":5184001,"focus":true})" "\n", ":2: \"frame\" is frame 5184001, past"},
+        {"deep line", header + R"({"frame":1,"focus":)" + std::string(100000, '[') + std::string(100000, ']') + "}\n",
+         ":2: not a JSON object: nested too deep"},
+        {"deep settings", R"({"kestrun":"recording","version":1,"seed":1,"content":"ab","wallStart":0,"offline":false,)"
+                          R"("settings":{"a":)" + std::string(5000, '[') + std::string(5000, ']') + "}}\n",
+         ":1: not a Kestrun recording"},
     };
     TempDir dir;
     const auto file = dir.Path() / "run.jsonl";
@@ -162,6 +169,9 @@ TEST(ReplayTest, DamagedOrForeignRecordingsAreRefusedWithTheLine) {
     std::string error;
     EXPECT_FALSE(LoadRecording(dir.Path() / "absent.jsonl", &error));
     EXPECT_THAT(error, HasSubstr("cannot read the recording"));
+    std::filesystem::resize_file(file, 300u << 20);  // sparse: nothing is written
+    EXPECT_FALSE(LoadRecording(file, &error));
+    EXPECT_THAT(error, HasSubstr("run.jsonl: larger than 268435456 bytes"));
 }
 
 TEST(ReplayTest, ContentChecksumFollowsEveryFileNameAndByte) {
