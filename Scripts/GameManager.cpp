@@ -1,5 +1,7 @@
 #include "Scripts/GameManager.h"
 
+#include <climits>
+
 #include "Scripts/Ads/AdManagerFactory.h"
 #include "Scripts/Ads/AppOpenAdsManager.h"
 #include "Scripts/Analytics/AnalyticsGateway.h"
@@ -140,7 +142,7 @@ void GameManager::HandleAppOnForeground() {
 }
 
 void GameManager::IncreaseAppOpenCount() {
-    userData.appOpenCount += 1;
+    if (userData.appOpenCount < INT_MAX) userData.appOpenCount += 1;  // a count that stops beats one that wraps
     SaveUserData();
 }
 

@@ -1,5 +1,7 @@
 #include "Scripts/Misc/PreferenceBool.h"
 
+#include <string>
+
 #include "platform/engine.h"
 
 namespace Brindlo::Kestrun {
@@ -8,8 +10,16 @@ bool PreferenceBool::SetBool(std::string_view name, bool value) {
     return Engine::Engine::Instance().Prefs().SetInt(name, value ? 1 : 0);
 }
 
+// Only 1 reads as true; any other stored number is damage, rewritten as the false it reads as.
 bool PreferenceBool::GetBool(std::string_view name, bool defaultValue) {
-    return Engine::Engine::Instance().Prefs().GetInt(name, defaultValue ? 1 : 0) == 1;
+    auto& prefs = Engine::Engine::Instance().Prefs();
+    const int stored = prefs.GetInt(name, defaultValue ? 1 : 0);
+    if (stored != 0 && stored != 1) {
+        Engine::Log::Error("stored " + std::string(name) + " was " + std::to_string(stored) +
+                           ", not 0 or 1; rewritten as 0 (off)");
+        prefs.SetInt(name, 0);
+    }
+    return stored == 1;
 }
 
 }  // namespace Brindlo::Kestrun

@@ -1,8 +1,11 @@
 #pragma once
-// Reads a stored record member by member: a member that is missing or of the
-// wrong type keeps its default and is noted, so one bad member never costs the
-// rest of the record.
+// Reads a stored record member by member: a member that is missing, of the wrong
+// type or outside its range keeps its default and is noted, so one bad member never
+// costs the rest of the record. Text that is not valid JSON as a whole (a lone
+// surrogate escape, a cut-off tail) is read one member at a time.
+#include <climits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -11,9 +14,9 @@ namespace Brindlo::Kestrun {
 
 class RecordReader {
 public:
-    explicit RecordReader(const std::string& text);
+    explicit RecordReader(std::string_view text);
 
-    void Read(const char* member, int& value);
+    void Read(const char* member, int& value, int low = INT_MIN, int high = INT_MAX);
     void Read(const char* member, bool& value);
 
     // What was wrong, in words; empty for a sound record.

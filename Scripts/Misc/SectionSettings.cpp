@@ -1,5 +1,7 @@
 #include "Scripts/Misc/SectionSettings.h"
 
+#include <cmath>
+
 #include "Scripts/Misc/PreferenceBool.h"
 #include "Scripts/Utils.h"
 #include "platform/engine.h"
@@ -25,9 +27,24 @@ bool SectionSettings::MusicEnable() { return PreferenceBool::GetBool(MusicKey, t
 void SectionSettings::SetMusicEnable(bool value) { PreferenceBool::SetBool(MusicKey, value); }
 bool SectionSettings::HasWatchedStory(int levelId) { return PreferenceBool::GetBool(StoryKey(levelId), false); }
 void SectionSettings::SetWatchedStory(int levelId) { PreferenceBool::SetBool(StoryKey(levelId), true); }
+bool SectionSettings::IsValidOptionPosY(float value) { return std::isfinite(value) && value >= 0 && value <= MaxOptionPosY; }
+
+// A position off the screen would put the options out of reach at every launch.
 float SectionSettings::OptionPosY() {
-    return Store().GetFloat(OptionPosYKey, static_cast<float>(Utils::CHOOSE_STAGE_OPTION_POS_Y));
+    const float fallback = static_cast<float>(Utils::CHOOSE_STAGE_OPTION_POS_Y);
+    const float stored = Store().GetFloat(OptionPosYKey, fallback);
+    if (IsValidOptionPosY(stored)) return stored;
+    Engine::Log::Error(std::string("stored ") + OptionPosYKey + " was " + std::to_string(stored) +
+                       ", off the screen; reset to " + std::to_string(Utils::CHOOSE_STAGE_OPTION_POS_Y));
+    Store().SetFloat(OptionPosYKey, fallback);
+    return fallback;
 }
-void SectionSettings::SetOptionPosY(float value) { Store().SetFloat(OptionPosYKey, value); }
+void SectionSettings::SetOptionPosY(float value) {
+    if (!IsValidOptionPosY(value)) {
+        Engine::Log::Warning(std::string(OptionPosYKey) + " " + std::to_string(value) + " would be off the screen; not stored");
+        return;
+    }
+    Store().SetFloat(OptionPosYKey, value);
+}
 
 }  // namespace Brindlo::Kestrun

@@ -29,8 +29,14 @@ public:
     static void SetMusicEnable(bool value);
     static bool HasWatchedStory(int levelId);
     static void SetWatchedStory(int levelId);
+    // Stored values are checked when read: one off the screen is reset to 250 and
+    // rewritten; one that would be off the screen is not stored.
     static float OptionPosY();
     static void SetOptionPosY(float value);
+    // The options are 320 units tall on a canvas at least 1920 tall: up to half of it
+    // they are on every screen, with room above for the story.
+    static constexpr float MaxOptionPosY = 960;
+    static bool IsValidOptionPosY(float value);
 };
 
 }  // namespace Brindlo::Kestrun

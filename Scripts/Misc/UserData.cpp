@@ -14,7 +14,7 @@ std::string UserData::ToJson() const {
 UserData UserData::FromJson(const std::string& text, std::vector<std::string>* problems) {
     UserData d;
     RecordReader reader(text);
-    reader.Read("appOpenCount", d.appOpenCount);
+    reader.Read("appOpenCount", d.appOpenCount, 0);
     reader.Read("firstOpen", d.firstOpen);
     if (problems) *problems = reader.Problems();
     return d;

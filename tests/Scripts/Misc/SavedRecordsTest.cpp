@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Scripts/Misc/LevelData.h"
 #include "Scripts/Misc/SectionSettings.h"
 #include "Scripts/Misc/UserData.h"
@@ -58,7 +60,22 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{R"({"lastProcessing":"4","current":2.5,"lastWin":true,"count":12,"maxStageIndex":99999999999,"playedStageIndex":21})",
                     R"({"lastProcessing":0,"current":0,"lastWin":-1,"count":12,"maxStageIndex":0,"playedStageIndex":21})", 4},
         DamagedCase{R"({"lastProcessing":1,"current":1,"lastWin":0,"count":40,"maxStageIndex":12,"playedStageIndex":13,"extra":1})",
-                    R"({"lastProcessing":1,"current":1,"lastWin":0,"count":40,"maxStageIndex":12,"playedStageIndex":13})", 0}));
+                    R"({"lastProcessing":1,"current":1,"lastWin":0,"count":40,"maxStageIndex":12,"playedStageIndex":13})", 0},
+        // A lone surrogate makes the whole text invalid JSON; the members around it are kept.
+        DamagedCase{R"({"lastProcessing":5,"current":4,"note":"\ud800","lastWin":3,"count":40,"maxStageIndex":52,"playedStageIndex":53})",
+                    R"({"lastProcessing":5,"current":4,"lastWin":3,"count":40,"maxStageIndex":52,"playedStageIndex":53})", 1},
+        DamagedCase{R"({"lastProcessing":5,"current":"\ud800","lastWin":3,"count":40,"maxStageIndex":52,"playedStageIndex":53)",
+                    R"({"lastProcessing":5,"current":0,"lastWin":3,"count":40,"maxStageIndex":52,"playedStageIndex":53})", 2},
+        // Level ids outside the record's level count: 2147483647 + 1 overflows, -7 names "Level-7".
+        DamagedCase{R"({"lastProcessing":2147483647,"current":-7,"lastWin":-2,"count":40,"maxStageIndex":-1,"playedStageIndex":1000000})",
+                    R"({"lastProcessing":0,"current":0,"lastWin":-1,"count":40,"maxStageIndex":0,"playedStageIndex":0})", 5},
+        DamagedCase{R"({"lastProcessing":41,"current":40,"lastWin":40,"count":40,"maxStageIndex":0,"playedStageIndex":0})",
+                    R"({"lastProcessing":0,"current":0,"lastWin":-1,"count":40,"maxStageIndex":0,"playedStageIndex":0})", 3},
+        DamagedCase{R"({"lastProcessing":40,"current":39,"lastWin":39,"count":18446744073709551615,"maxStageIndex":0,"playedStageIndex":0})",
+                    R"({"lastProcessing":40,"current":39,"lastWin":39,"count":40,"maxStageIndex":0,"playedStageIndex":0})", 1},
+        // Brought into line with more levels than this build has: the level manager lowers it later.
+        DamagedCase{R"({"lastProcessing":44,"current":44,"lastWin":43,"count":45,"maxStageIndex":450,"playedStageIndex":451})",
+                    R"({"lastProcessing":44,"current":44,"lastWin":43,"count":45,"maxStageIndex":450,"playedStageIndex":451})", 0}));
 
 TEST(SavedRecords, DamagedUserRecordKeepsWhatIsGood) {
     std::vector<std::string> problems;
@@ -66,6 +83,41 @@ TEST(SavedRecords, DamagedUserRecordKeepsWhatIsGood) {
     EXPECT_EQ(u.appOpenCount, 9);
     EXPECT_TRUE(u.firstOpen);
     EXPECT_EQ(problems.size(), 1u);
+}
+
+TEST(SavedRecords, AnOpenCountOutsideItsRangeStartsAgain) {
+    std::vector<std::string> problems;
+    EXPECT_EQ(UserData::FromJson(R"({"appOpenCount":-3,"firstOpen":false})", &problems).appOpenCount, 0);
+    EXPECT_EQ(problems.size(), 1u);
+    EXPECT_EQ(UserData::FromJson(R"({"appOpenCount":2147483647,"firstOpen":false})").appOpenCount, 2147483647);
+}
+
+// Stored off the screen, the options were out of reach at every launch.
+TEST(SectionSettings, AnOptionPositionOffTheScreenIsResetAndRewritten) {
+    for (float stored : {5000.0f, -1e9f, std::numeric_limits<float>::infinity(), -0.5f}) {
+        Testing::TestEngine t;
+        Engine::LogCapture log;
+        t.engine().Prefs().SetFloat("OptionPosY", stored);
+        EXPECT_FLOAT_EQ(SectionSettings::OptionPosY(), 250.0f) << stored;
+        EXPECT_FLOAT_EQ(t.engine().Prefs().GetFloat("OptionPosY", -1), 250.0f) << stored;
+        EXPECT_FLOAT_EQ(SectionSettings::OptionPosY(), 250.0f) << stored;
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1) << stored;  // once: the rewrite holds
+    }
+    Testing::TestEngine t;
+    t.engine().Prefs().SetFloat("OptionPosY", 310.5f);
+    EXPECT_FLOAT_EQ(SectionSettings::OptionPosY(), 310.5f);
+    SectionSettings::SetOptionPosY(1e6f);  // a banner layout no screen has
+    EXPECT_FLOAT_EQ(SectionSettings::OptionPosY(), 310.5f);
+}
+
+TEST(SectionSettings, ASwitchStoredAsAnotherNumberIsRewrittenAsItReads) {
+    Testing::TestEngine t;
+    Engine::LogCapture log;
+    t.engine().Prefs().SetInt("StoryIntro_2", 7);
+    EXPECT_FALSE(SectionSettings::HasWatchedStory(2));
+    EXPECT_EQ(t.engine().Prefs().GetInt("StoryIntro_2", -5), 0);
+    EXPECT_FALSE(SectionSettings::HasWatchedStory(2));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1);
 }
 
 TEST(SectionSettings, FreshInstallReadsDefaults) {
