@@ -7,8 +7,11 @@
 
 #include <chrono>
 #include <map>
+#include <optional>
 #include <variant>
+#include <vector>
 
+#include "engine/core/SqliteStore.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PreferenceStore.h"
 
@@ -39,6 +42,7 @@ void BindText(sqlite3_stmt* s, int index, std::string_view text) {
 struct Use {
     sqlite3_stmt* s;
     ~Use() {
+        if (!s) return;
         sqlite3_reset(s);
         sqlite3_clear_bindings(s);
     }
@@ -56,6 +60,9 @@ public:
           metaSelect_(db, "SELECT value FROM meta WHERE key = ?1"),
           metaUpsert_(db, "INSERT INTO meta(key, value) VALUES(?1, ?2) "
                           "ON CONFLICT(key) DO UPDATE SET value = excluded.value") {}
+
+    // Every statement prepared: false for a file whose tables only look like ours.
+    bool Ready() const { return upsert_ && select_ && remove_ && metaSelect_ && metaUpsert_; }
 
     bool SetString(std::string_view key, std::string_view value) override {
         return Set(key, ValueType::String, [&](sqlite3_stmt* s) {
@@ -128,8 +135,21 @@ private:
     template <class Read>
     void Get(std::string_view key, ValueType type, Read read) const {
         Find(key, [&](sqlite3_stmt* s) {
-            if (sqlite3_column_int(s, 0) == static_cast<int>(type)) read(s);
+            if (StoredType(s) == type) read(s);
         });
+    }
+    // The type a row was written as; a tag this store never writes is damage, and the
+    // value's own SQLite type says what it holds, so a record in such a row is still read.
+    static std::optional<ValueType> StoredType(sqlite3_stmt* s) {
+        const int tag = sqlite3_column_int(s, 0);
+        if (tag >= static_cast<int>(ValueType::Int) && tag <= static_cast<int>(ValueType::String))
+            return static_cast<ValueType>(tag);
+        switch (sqlite3_column_type(s, 1)) {
+            case SQLITE_INTEGER: return ValueType::Int;
+            case SQLITE_FLOAT: return ValueType::Float;
+            case SQLITE_TEXT: return ValueType::String;
+            default: return std::nullopt;
+        }
     }
     template <class Read>
     void Find(std::string_view key, Read read) const {
@@ -216,11 +236,21 @@ bool Exec(sqlite3* db, const char* sql) {
     }
 }
 
-// The store's connection, or null with the SQLite error code in `failure`.
-sqlite3* OpenDatabase(const std::filesystem::path& file, int& failure) {
-    // Created owner-only before SQLite opens it; SQLite gives -wal and -shm the same mode.
+const std::vector<std::string> Schema = {
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value NOT NULL) "
+    "WITHOUT ROWID",
+    "CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID",
+};
+
+// The store on `file`, or null with the SQLite error code in `failure`.
+std::unique_ptr<SqlitePreferenceStore> OpenStore(const std::filesystem::path& file, int& failure) {
+    // Created owner-only before SQLite opens it, and made so if it was not; SQLite gives
+    // -wal and -shm the same mode.
     int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd >= 0) ::close(fd);
+    if (fd >= 0) {
+        ::fchmod(fd, 0600);
+        ::close(fd);
+    }
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
@@ -230,47 +260,29 @@ sqlite3* OpenDatabase(const std::filesystem::path& file, int& failure) {
         return nullptr;
     }
     sqlite3_busy_timeout(db, BusyTimeoutMs);
-    bool ok = Exec(db, "PRAGMA journal_mode=WAL") && Exec(db, "PRAGMA synchronous=FULL") &&
-              Exec(db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, "
-                       "type INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID") &&
-              Exec(db, "CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) "
-                       "WITHOUT ROWID") &&
-              Exec(db, "SELECT count(*) FROM prefs");
+    bool ok = Exec(db, "PRAGMA journal_mode=WAL") && Exec(db, "PRAGMA synchronous=FULL");
+    for (const std::string& create : Schema) ok = ok && Exec(db, create.c_str());
+    ok = ok && Exec(db, "SELECT count(*) FROM prefs");
     if (!ok) {
         failure = sqlite3_errcode(db);
         sqlite3_close_v2(db);
         return nullptr;
     }
-    return db;
-}
-
-// Only a file that is not a store at all goes aside; a busy or locked one is someone's live data.
-bool IsUnreadable(int failure) {
-    int primary = failure & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-}
-
-// Keeps an unreadable store for a human to look at; false when it could not be moved.
-bool MoveAside(const std::filesystem::path& file) {
-    auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
-    std::filesystem::path aside = file;
-    aside += ".unreadable-" + std::to_string(stamp);
-    std::error_code ec;
-    std::filesystem::rename(file, aside, ec);
-    if (ec) {
-        Log::Error("preference store: cannot move " + file.string() + " aside: " + ec.message());
-        return false;
+    // Tables of the same names but another shape (a view, other columns, no key) are
+    // someone else's: statements against them would fail or mean something else.
+    if (auto difference = SqliteStore::SchemaDifference(db, Schema)) {
+        Log::Error("preference store: " + file.string() + " is not a preference store: " + *difference);
+        failure = SQLITE_ERROR;
+        sqlite3_close_v2(db);
+        return nullptr;
     }
-    for (const char* suffix : {"-wal", "-shm"}) {
-        std::filesystem::path side = file;
-        side += suffix;
-        std::filesystem::path sideAside = aside;
-        sideAside += suffix;
-        std::error_code missing;  // side files are often absent
-        std::filesystem::rename(side, sideAside, missing);
+    auto store = std::make_unique<SqlitePreferenceStore>(db);
+    if (!store->Ready()) {
+        Log::Error("preference store: " + file.string() + ": a statement does not prepare: " + sqlite3_errmsg(db));
+        failure = SQLITE_ERROR;
+        return nullptr;
     }
-    Log::Error("preference store: " + file.string() + " was unreadable; kept it as " + aside.string());
-    return true;
+    return store;
 }
 
 }  // namespace
@@ -279,9 +291,10 @@ std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     int failure = SQLITE_OK;
-    if (sqlite3* db = OpenDatabase(file, failure)) return std::make_unique<SqlitePreferenceStore>(db);
-    if (IsUnreadable(failure) && MoveAside(file))
-        if (sqlite3* db = OpenDatabase(file, failure)) return std::make_unique<SqlitePreferenceStore>(db);
+    if (auto store = OpenStore(file, failure)) return store;
+    // Only a file that is not a store of ours goes aside; a busy or locked one is someone's live data.
+    if (SqliteStore::IsForeign(failure) && SqliteStore::MoveAside(file, "preference store"))
+        if (auto store = OpenStore(file, failure)) return store;
     Log::Error("preference store: cannot use " + file.string() + "; values are kept in memory for this run");
     return std::make_unique<MemoryPreferenceStore>();
 }

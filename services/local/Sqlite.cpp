@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/core/SqliteStore.h"
 #include "platform/engine/Log.h"
 
 namespace Brindlo::Services::Sql {
@@ -79,9 +80,11 @@ std::string Statement::Text(int column) const {
 
 // ---- connection -------------------------------------------------------------------
 
-std::unique_ptr<Connection> Connection::Open(const std::filesystem::path& file, bool create, std::string* error) {
-    auto fail = [&](const std::string& why) {
+std::unique_ptr<Connection> Connection::Open(const std::filesystem::path& file, bool create, std::string* error,
+                                             int* code) {
+    auto fail = [&](const std::string& why, int sqliteCode = SQLITE_CANTOPEN) {
         if (error) *error = why;
+        if (code) *code = sqliteCode;
         return nullptr;
     };
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
@@ -101,14 +104,15 @@ std::unique_ptr<Connection> Connection::Open(const std::filesystem::path& file, 
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(name.c_str(), &db, flags, nullptr) != SQLITE_OK) {
         std::string why = db ? sqlite3_errmsg(db) : "out of memory";
+        int sqliteCode = db ? sqlite3_errcode(db) : SQLITE_NOMEM;
         sqlite3_close_v2(db);
-        return fail("cannot open " + name + ": " + why);
+        return fail("cannot open " + name + ": " + why, sqliteCode);
     }
     sqlite3_busy_timeout(db, 5000);
     std::unique_ptr<Connection> connection(new Connection(db));
     if (!file.empty()) {
         if (!connection->Exec("PRAGMA journal_mode=WAL") || !connection->Exec("PRAGMA synchronous=FULL"))
-            return fail("cannot set up " + name + ": " + connection->LastError());
+            return fail("cannot set up " + name + ": " + connection->LastError(), connection->LastErrorCode());
     }
     return connection;
 }
@@ -138,21 +142,61 @@ bool Connection::Transaction(const std::function<bool()>& body) {
 }
 
 std::string Connection::LastError() const { return sqlite3_errmsg(db_); }
+int Connection::LastErrorCode() const { return sqlite3_errcode(db_); }
+
+std::optional<std::string> Connection::SchemaDifference(const std::vector<std::string>& schema) const {
+    return Engine::SqliteStore::SchemaDifference(db_, schema);
+}
 
 // ---- database thread ------------------------------------------------------------------
 
-std::shared_ptr<Database> Database::Open(const std::filesystem::path& file, const std::vector<std::string>& schema,
-                                         std::string* error) {
-    auto connection = Connection::Open(file, true, error);
+namespace {
+
+// The connection with `schema` in place, or null with the reason and the SQLite code.
+std::unique_ptr<Connection> OpenWithSchema(const std::filesystem::path& file, const std::vector<std::string>& schema,
+                                           std::string& error, int& code) {
+    auto connection = Connection::Open(file, true, &error, &code);
     if (!connection) return nullptr;
     // One transaction: one sync for the whole schema.
+    error.clear();
     bool ok = connection->Transaction([&] {
         for (const auto& statement : schema)
-            if (!connection->Exec(statement)) return false;
+            if (!connection->Exec(statement)) {
+                error = "cannot set up " + file.string() + ": " + connection->LastError();
+                code = connection->LastErrorCode();  // before the rollback clears it
+                return false;
+            }
         return true;
     });
     if (!ok) {
-        if (error) *error = "cannot set up " + file.string() + ": " + connection->LastError();
+        if (error.empty()) {
+            error = "cannot set up " + file.string() + ": " + connection->LastError();
+            code = connection->LastErrorCode();
+        }
+        return nullptr;
+    }
+    // Tables of the same names but another shape would make every statement fail or lie.
+    if (auto difference = connection->SchemaDifference(schema)) {
+        error = file.string() + " is not a store of this kind: " + *difference;
+        code = SQLITE_ERROR;
+        return nullptr;
+    }
+    return connection;
+}
+
+}  // namespace
+
+std::shared_ptr<Database> Database::Open(const std::filesystem::path& file, const std::vector<std::string>& schema,
+                                         std::string* error) {
+    std::string why;
+    int code = SQLITE_OK;
+    auto connection = OpenWithSchema(file, schema, why, code);
+    if (!connection && !file.empty() && Engine::SqliteStore::IsForeign(code)) {
+        Engine::Log::Error("local store: " + why);
+        if (Engine::SqliteStore::MoveAside(file, "local store")) connection = OpenWithSchema(file, schema, why, code);
+    }
+    if (!connection) {
+        if (error) *error = why;
         return nullptr;
     }
     return std::shared_ptr<Database>(new Database(std::move(connection)));

@@ -60,7 +60,9 @@ private:
 class Connection {
 public:
     // `file` empty: a private in-memory database. `create` false: a missing file is an error.
-    static std::unique_ptr<Connection> Open(const std::filesystem::path& file, bool create, std::string* error);
+    // `code`, when given, receives the SQLite error code of a failure.
+    static std::unique_ptr<Connection> Open(const std::filesystem::path& file, bool create, std::string* error,
+                                            int* code = nullptr);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -72,6 +74,9 @@ public:
     // Runs `body` in a transaction, committed when it returns true.
     bool Transaction(const std::function<bool()>& body);
     std::string LastError() const;
+    int LastErrorCode() const;
+    // What keeps the file from being the store `schema` makes; none when it is.
+    std::optional<std::string> SchemaDifference(const std::vector<std::string>& schema) const;
 
 private:
     explicit Connection(sqlite3* db) : db_(db) {}
@@ -82,7 +87,9 @@ private:
 // A connection owned by one thread; callers hand it work.
 class Database {
 public:
-    // Opens (creating owner-only) and runs `schema` before returning.
+    // Opens (creating owner-only) and runs `schema` before returning. A file that is not
+    // a store of this schema (not a database, damaged, tables of another shape) is moved
+    // aside and a fresh one started; a busy one is left alone and is an error.
     static std::shared_ptr<Database> Open(const std::filesystem::path& file, const std::vector<std::string>& schema,
                                           std::string* error);
     ~Database();  // runs what was handed over, then closes

@@ -1,6 +1,7 @@
 // What the analytics and attribution stand-ins keep in the event store, and the
 // events report read back from it.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -82,6 +83,46 @@ TEST(EventStore, TheStoreIsOwnerOnlyAndKeepsNoKey) {
         all << in.rdbuf();
     }
     EXPECT_EQ(all.str().find(Keys::DevKey), std::string::npos);
+}
+
+// A file of the right name whose tables are someone else's is put aside and the stand-ins
+// start afresh, as with a file that is not a database at all.
+TEST(EventStore, StoresWithTablesOfAnotherShapeAreMovedAside) {
+    struct Case {
+        const char* file;
+        const char* schema;
+    };
+    const Case cases[] = {
+        {"events.sqlite", "CREATE TABLE events(id INTEGER PRIMARY KEY, what TEXT)"},
+        {"events.sqlite", "CREATE TABLE e(x); CREATE VIEW remote_values AS SELECT 'active' AS stage, x AS key, x AS value FROM e"},
+        {"events.sqlite", "not a database at all"},
+        {"notifications.sqlite", "CREATE TABLE state(key TEXT, value TEXT, extra INTEGER)"},
+        {"notifications.sqlite", "CREATE TABLE notifications(id INTEGER PRIMARY KEY NOT NULL)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.schema);
+        TempDir dir;
+        const auto file = dir.Path() / c.file;
+        if (std::string_view(c.schema).starts_with("CREATE")) {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(db, c.schema, nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
+        } else {
+            std::ofstream(file) << std::string(4096, '?');
+        }
+        HarnessOptions o;
+        o.dataDir = dir.Path();
+        ServiceHarness h(o);
+        h.Get<Platform::IAnalytics>().LogEvent("after_the_move", {});
+        const auto events = Events(h);
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0]["name"], "after_the_move");
+        int aside = 0;
+        for (auto& entry : std::filesystem::directory_iterator(dir.Path()))
+            aside += entry.path().filename().string().starts_with(std::string(c.file) + ".unreadable-");
+        EXPECT_EQ(aside, 1);
+    }
 }
 
 TEST(Analytics, ChecksNamesAsTheProviderDoes) {

@@ -185,6 +185,70 @@ TEST(PreferenceStoreFileTest, AnUnreadableFileIsMovedAsideAndAFreshStoreStarts) 
     EXPECT_EQ(OpenPreferenceStore(file)->GetInt("k"), 5);
 }
 
+void Exec(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "") << sql;
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+std::vector<fs::path> MovedAside(const fs::path& dir) {
+    std::vector<fs::path> aside;
+    for (auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().starts_with("prefs.sqlite.unreadable-")) aside.push_back(entry.path());
+    return aside;
+}
+
+// A real SQLite file whose tables are not ours once crashed the game in a statement that
+// had failed to prepare.
+TEST(PreferenceStoreFileTest, AStoreWithTablesOfAnotherShapeIsMovedAsideAndAFreshOneStarts) {
+    struct Case {
+        const char* name;
+        const char* schema;
+    };
+    const Case cases[] = {
+        {"prefs with other columns", "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER, value, extra)"},
+        {"prefs without a key", "CREATE TABLE prefs(key TEXT NOT NULL, type INTEGER NOT NULL, value NOT NULL)"},
+        {"prefs as a view", "CREATE TABLE t(key, type, value); CREATE VIEW prefs AS SELECT key, type, value FROM t"},
+        {"meta replaced", "CREATE TABLE meta(name TEXT, data BLOB)"},
+        {"meta as a view", "CREATE VIEW meta AS SELECT 'device_id' AS key, 'x' AS value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path file = dir.Path() / "prefs.sqlite";
+        Exec(file, c.schema);
+        LogCapture log;
+        auto store = OpenPreferenceStore(file);
+        ASSERT_TRUE(store->SetString("Data", "kept"));
+        EXPECT_EQ(store->GetString("Data"), "kept");
+        EXPECT_TRUE(store->WriteMeta("device_id", "d"));
+        EXPECT_EQ(store->ReadMeta("device_id"), "d");
+        store.reset();
+        EXPECT_EQ(MovedAside(dir.Path()).size(), 1u);
+        EXPECT_THAT(log.Text(), ::testing::HasSubstr("is not a preference store"));
+        EXPECT_EQ(OpenPreferenceStore(file)->GetString("Data"), "kept");
+    }
+}
+
+// A row tagged with a type this store never writes still holds its value: a record in it is read.
+TEST(PreferenceStoreFileTest, ARowOfAnUnknownTypeIsReadAsWhatItHolds) {
+    TempDir dir;
+    const fs::path file = dir.Path() / "prefs.sqlite";
+    ASSERT_TRUE(OpenPreferenceStore(file)->SetString("Data", "{}"));
+    Exec(file, "INSERT OR REPLACE INTO prefs VALUES('Data', 7, '{\"appOpenCount\":4}');"
+               "INSERT OR REPLACE INTO prefs VALUES('Count', -3, 12); INSERT OR REPLACE INTO prefs VALUES('Blob', 9, x'00')");
+    auto store = OpenPreferenceStore(file);
+    EXPECT_EQ(store->GetString("Data"), R"({"appOpenCount":4})");
+    EXPECT_EQ(store->GetInt("Data", -1), -1);
+    EXPECT_EQ(store->GetInt("Count"), 12);
+    EXPECT_EQ(store->GetString("Blob", "none"), "none");
+    EXPECT_TRUE(store->HasKey("Blob"));
+    EXPECT_TRUE(MovedAside(dir.Path()).empty());
+}
+
 // A store another program holds locked is busy, not broken: it must not be moved aside.
 TEST(PreferenceStoreFileTest, ALockedStoreIsNotTakenForABrokenOne) {
     TempDir dir;

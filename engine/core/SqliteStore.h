@@ -1,0 +1,27 @@
+#pragma once
+// Internal, shared by the engine's and the local services' SQLite stores: telling a
+// store's own file from one it cannot use, and putting such a file aside.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace Brindlo::Engine::SqliteStore {
+
+// What keeps `db` from being the store `creates` (its CREATE ... IF NOT EXISTS statements)
+// makes: a table that is missing, is a view, or has other columns, types, NOT NULL
+// rules, defaults or key. None when every table is as the statements make it.
+std::optional<std::string> SchemaDifference(sqlite3* db, const std::vector<std::string>& creates);
+
+// True for failures that say the file is not a store this code can use (not a database,
+// damaged, SQL that cannot run on its tables); false for the rest, a busy or locked file
+// above all, which is someone's live data.
+bool IsForeign(int sqliteError);
+
+// Renames `file` (and its -wal and -shm) to `<file>.unreadable-<stamp>` for a human to
+// look at; false when it cannot be moved. `what` names the store in the log.
+bool MoveAside(const std::filesystem::path& file, const std::string& what);
+
+}  // namespace Brindlo::Engine::SqliteStore
