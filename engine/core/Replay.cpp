@@ -10,6 +10,7 @@
 #include <set>
 #include <string_view>
 
+#include "engine/core/PrivateFiles.h"
 #include "platform/engine/JsonText.h"
 #include "platform/engine/PreferenceStore.h"
 
@@ -375,6 +376,8 @@ std::optional<Recording> LoadRecording(const std::filesystem::path& file, std::s
 
 std::shared_ptr<Recorder> Recorder::Start(Engine& engine, const std::filesystem::path& file,
                                           const RecordingHeader& header, std::string* error) {
+    // Owner-only, as the saved data it is made of.
+    PrivateFiles::MakeFile(file);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out) {
         if (error) *error = "cannot write the recording " + file.string() + ": " + std::strerror(errno);

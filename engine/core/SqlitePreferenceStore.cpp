@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/PrivateFiles.h"
 #include "engine/core/SqliteStore.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PreferenceStore.h"
@@ -246,10 +247,10 @@ const std::vector<std::string> Schema = {
 std::unique_ptr<SqlitePreferenceStore> OpenStore(const std::filesystem::path& file, int& failure) {
     // Created owner-only before SQLite opens it, and made so if it was not; SQLite gives
     // -wal and -shm the same mode.
-    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-        ::fchmod(fd, 0600);
-        ::close(fd);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        auto part = file;
+        part += suffix;
+        if (*suffix == '\0' || std::filesystem::exists(part)) PrivateFiles::MakeFile(part);
     }
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
@@ -288,8 +289,7 @@ std::unique_ptr<SqlitePreferenceStore> OpenStore(const std::filesystem::path& fi
 }  // namespace
 
 std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path& file) {
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
+    PrivateFiles::MakeFolders(file.parent_path());
     int failure = SQLITE_OK;
     if (auto store = OpenStore(file, failure)) return store;
     // Only a file that is not a store of ours goes aside; a busy or locked one is someone's live data.

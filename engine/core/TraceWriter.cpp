@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/core/PrivateFiles.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/SceneObject.h"
 
@@ -90,6 +91,8 @@ std::string TraceTypeName(const std::type_info& type) { return WithoutNamespaces
 
 std::shared_ptr<TraceWriter> TraceWriter::Open(const Clock& clock, const std::filesystem::path& file,
                                                std::string* error) {
+    // Owner-only, as the saved data it is made of.
+    PrivateFiles::MakeFile(file);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out) {
         if (error) *error = "cannot write the trace " + file.string() + ": " + std::strerror(errno);

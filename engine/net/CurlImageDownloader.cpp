@@ -11,6 +11,7 @@
 #include <random>
 #include <unordered_map>
 
+#include "engine/core/PrivateFiles.h"
 #include "platform/engine/Resources.h"
 
 namespace Brindlo::Engine {
@@ -334,9 +335,10 @@ ImageDownloadResult CurlImageDownloader::Store(const std::string& stem, const st
     if (!check.error.empty()) return Failure(check.error);
     std::string name = stem + check.extension;
     std::error_code ec;
-    std::filesystem::create_directories(cacheFolder_, ec);
+    PrivateFiles::MakeFolders(cacheFolder_);
     auto temporary = cacheFolder_ / (".tmp-" + stem + "-" + RandomHex());
     {
+        PrivateFiles::MakeFile(temporary);
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.close();

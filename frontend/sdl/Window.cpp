@@ -7,6 +7,7 @@
 #include <ctime>
 #include <string_view>
 
+#include "engine/core/PrivateFiles.h"
 #include "frontend/sdl/SdlWindow.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -218,9 +219,10 @@ void Window::Draw(const Engine::DrawList& list) {
         std::time_t now = std::time(nullptr);
         std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
         auto dir = s.options.screenshotDir.empty() ? std::filesystem::current_path() : s.options.screenshotDir;
-        std::error_code ec;
-        std::filesystem::create_directories(dir, ec);
+        // In the data folder by default: owner-only, as everything else there.
+        Engine::PrivateFiles::MakeFolders(dir);
         auto file = dir / (std::string("screenshot-") + stamp + ".png");
+        Engine::PrivateFiles::MakeFile(file);
         if (SavePng(file))
             Engine::Log::Info("screenshot saved to " + file.string());
         else

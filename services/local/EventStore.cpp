@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/engine/Log.h"
+#include "engine/core/PrivateFiles.h"
 #include "services/local/Sqlite.h"
 
 namespace Brindlo::Services {
@@ -43,8 +44,7 @@ bool ReplaceStage(Sql::Connection& c, const char* stage, const EventStore::Value
 std::shared_ptr<EventStore> EventStore::Open(const std::filesystem::path& dataDir, WallClock clock, std::string* error) {
     std::filesystem::path file;
     if (!dataDir.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(dataDir, ec);
+        Engine::PrivateFiles::MakeFolders(dataDir);
         file = dataDir / FileName;
     }
     auto db = Sql::Database::Open(file, schema, error);

@@ -5,6 +5,7 @@
 #include "platform/engine/JsonText.h"
 
 #include "services/local/Courier.h"
+#include "engine/core/PrivateFiles.h"
 #include "services/local/Sqlite.h"
 
 namespace Brindlo::Services {
@@ -64,8 +65,7 @@ std::shared_ptr<LocalNotificationService> LocalNotificationService::Open(const s
                                                                          WallClock clock, std::string* error) {
     std::filesystem::path file;
     if (!dataDir.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(dataDir, ec);
+        Engine::PrivateFiles::MakeFolders(dataDir);
         file = dataDir / FileName;
     }
     auto db = Sql::Database::Open(file, schema, error);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/core/PrivateFiles.h"
 #include "engine/core/SqliteStore.h"
 #include "platform/engine/Log.h"
 
@@ -91,11 +92,14 @@ std::unique_ptr<Connection> Connection::Open(const std::filesystem::path& file, 
     std::string name = file.empty() ? std::string(":memory:") : file.string();
     if (!file.empty()) {
         if (create) {
-            // Created owner-only before SQLite opens it; SQLite gives -wal and -shm the same mode.
-            int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-            if (fd < 0) return fail("cannot create " + file.string());
-            ::fchmod(fd, 0600);
-            ::close(fd);
+            // Owner-only before SQLite opens it (SQLite gives new -wal and -shm files the same
+            // mode), and made so again if an older file was not.
+            if (!Engine::PrivateFiles::MakeFile(file)) return fail("cannot create " + file.string());
+            for (const char* suffix : {"-wal", "-shm"}) {
+                auto side = file;
+                side += suffix;
+                if (std::filesystem::exists(side)) Engine::PrivateFiles::MakeFile(side);
+            }
         } else {
             std::error_code ec;
             if (!std::filesystem::is_regular_file(file, ec)) return fail(file.string() + " does not exist");
