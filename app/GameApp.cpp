@@ -149,10 +149,10 @@ void GameApp::RunReplay() {
     if (replayer_) replayer_->Run(*engine_);
 }
 
-void GameApp::RunRealTime(const bool& keepRunning) {
+void GameApp::RunRealTime(const std::atomic<bool>& stop) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    while (keepRunning && !engine_->QuitRequested()) {
+    while (!stop && !engine_->QuitRequested()) {
         auto now = Clock::now();
         engine_->Frame(std::chrono::duration<double>(now - last).count());
         last = now;

@@ -1,6 +1,7 @@
 #pragma once
 // Puts the game together: engine, component types, services, main scene.
 // The command line (main.cpp) and the tests both start the game through it.
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -49,9 +50,9 @@ public:
     bool Start();
     // Headless run: virtual frames of 1/60 s for `seconds`, as fast as the machine goes.
     void RunHeadless(double seconds);
-    // Headless run paced in real time until `keepRunning` turns false.
+    // Headless run paced in real time until `stop` turns true.
     // (Windowed play is the front end's: frontend/sdl runs the frames and draws them.)
-    void RunRealTime(const bool& keepRunning);
+    void RunRealTime(const std::atomic<bool>& stop);
     // Plays the replay of the options back to its recorded end.
     void RunReplay();
     // Why a recording or trace asked for could not be started; empty when all is well.

@@ -1,6 +1,6 @@
 // kestrun: the game. Picks the front end and runs it.
+#include <charconv>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -9,7 +9,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/DataFolder.h"
 #include "app/GameApp.h"
+#include "app/StopSignals.h"
 #include "app/ReplayActions.h"
 #include "services/Reports.h"
 #include "services/local/LocalSettings.h"
@@ -20,19 +22,51 @@
 #include "tools/contactsheet/ContactSheet.h"
 
 namespace {
-bool keepRunning = true;
+
+// What the player typed, short enough for a one-line error.
+std::string Quoted(const std::string& text) {
+    constexpr std::size_t Longest = 40;
+    return "\"" + (text.size() <= Longest ? text : text.substr(0, Longest) + "...") + "\"";
+}
+
+std::optional<double> Seconds(const std::string& text) {
+    try {
+        std::size_t used = 0;
+        double value = std::stod(text, &used);
+        if (used == text.size() && value >= 0 && value < 1e9) return value;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
 
 const CLI::Validator PositiveSeconds(
     [](std::string& text) -> std::string {
-        try {
-            std::size_t used = 0;
-            double value = std::stod(text, &used);
-            if (used == text.size() && value > 0 && value < 1e9) return {};
-        } catch (const std::exception&) {
-        }
-        return "expected a positive number of seconds, got \"" + text + "\"";
+        if (auto value = Seconds(text); value && *value > 0) return {};
+        return "expected a positive number of seconds, got " + Quoted(text);
     },
     "SECONDS");
+
+const CLI::Validator SecondsFromZero(
+    [](std::string& text) -> std::string {
+        if (Seconds(text)) return {};
+        return "expected a number of seconds from 0, got " + Quoted(text);
+    },
+    "SECONDS");
+
+// Digits only, within 64 bits: "-1" or a number past the largest seed is refused, not wrapped.
+std::optional<std::uint64_t> SeedOf(const std::string& text) {
+    std::uint64_t value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+const CLI::Validator SeedText(
+    [](std::string& text) -> std::string {
+        if (SeedOf(text)) return {};
+        return "expected a whole number from 0 to 18446744073709551615, got " + Quoted(text);
+    },
+    "SEED");
 
 struct WindowSize {
     int width = 540, height = 960;
@@ -45,7 +79,7 @@ const CLI::Validator WindowSizeText(
         if (std::sscanf(text.c_str(), "%dx%d%c", &w, &h, &tail) == 2 && w >= 64 && h >= 64 && w <= 8192 &&
             h <= 8192)
             return {};
-        return "expected WIDTHxHEIGHT such as 540x960, got \"" + text + "\"";
+        return "expected WIDTHxHEIGHT such as 540x960, got " + Quoted(text);
     },
     "WxH");
 
@@ -54,8 +88,6 @@ WindowSize ParseWindowSize(const std::string& text) {
     if (!text.empty()) std::sscanf(text.c_str(), "%dx%d", &size.width, &size.height);
     return size;
 }
-
-void StopOnSignal(int) { keepRunning = false; }
 
 int NoWindow(const std::string& reason) {
     std::fprintf(stderr, "kestrun: cannot open a window: %s\nRun kestrun --headless to play without one.\n",
@@ -100,18 +132,32 @@ int RunReplay(Brindlo::App::AppOptions options, const std::string& file) {
 
 int RunHeadless(Brindlo::App::GameApp& game, const Brindlo::App::AppOptions& options) {
     if (!game.Start()) return 1;
-    if (options.seconds) {
+    if (options.seconds)
         game.RunHeadless(*options.seconds);
-    } else {
-        std::signal(SIGINT, StopOnSignal);
-        std::signal(SIGTERM, StopOnSignal);
-        game.RunRealTime(keepRunning);
-    }
+    else
+        game.RunRealTime(Brindlo::App::StopSignals::Requested());
     return 0;
+}
+
+// Makes the data folder ready and holds it for this process; the exit code when it cannot.
+std::optional<int> TakeDataFolder(const std::filesystem::path& dir,
+                                  std::optional<Brindlo::App::DataFolderLock>& lock) {
+    if (auto problem = Brindlo::App::PrepareDataFolder(dir); !problem.empty()) {
+        std::fprintf(stderr, "kestrun: --data-dir: %s\n", problem.c_str());
+        return 2;
+    }
+    std::string busy;
+    lock = Brindlo::App::DataFolderLock::Take(dir, &busy);
+    if (!lock) {
+        std::fprintf(stderr, "kestrun: %s\n", busy.c_str());
+        return 1;
+    }
+    return std::nullopt;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
+    Brindlo::App::StopSignals::Install();
     const auto started = std::chrono::steady_clock::now();
     using Brindlo::App::AppOptions;
     namespace Frontend = Brindlo::Frontend;
@@ -119,7 +165,7 @@ int main(int argc, char** argv) {
     cli.set_version_flag("--version", "kestrun 0.1.0");
     AppOptions options;
     std::string dataDir, resources;
-    std::uint64_t seed = 0;
+    std::string seedText;
     double seconds = 0;
     cli.add_flag("--headless", options.headless, "Run without a window");
     auto* secondsOption = cli.add_option("--seconds", seconds, "Virtual game seconds to run, then exit 0")
@@ -127,7 +173,8 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", dataDir, "Folder for saved progress (default $XDG_DATA_HOME/kestrun)");
     cli.add_option("--resources", resources, "Content folder (default: the Resources folder of the game)")
         ->check(CLI::ExistingDirectory);
-    auto* seedOption = cli.add_option("--seed", seed, "Seed of all randomness, for repeatable runs");
+    auto* seedOption =
+        cli.add_option("--seed", seedText, "Seed of all randomness, for repeatable runs")->check(SeedText);
     cli.add_flag("--offline", options.offline, "Report no internet connection");
     cli.add_flag(
         "--fail-services", options.failServices, "Every local service fails (ads, analytics, remote values, review...)");
@@ -155,7 +202,7 @@ int main(int argc, char** argv) {
     auto* screenshotOption =
         cli.add_option("--screenshot", screenshot, "Play on the virtual clock to --at, save that frame as a PNG, exit 0");
     auto* atOption = cli.add_option("--at", at, "Game seconds at which --screenshot is taken (default: the first frame)")
-                         ->check(CLI::NonNegativeNumber)
+                         ->check(SecondsFromZero)
                          ->needs(screenshotOption);
     auto* profileOption = cli.add_option("--profile", profileFrames,
                                          "Draw this many frames offscreen on the virtual clock, print timings, exit 0")
@@ -214,12 +261,15 @@ int main(int argc, char** argv) {
     } else {
         options.resourcesDir = resources;
     }
-    if (*seedOption) options.seed = seed;
+    if (*seedOption) options.seed = SeedOf(seedText);
     if (*secondsOption) options.seconds = seconds;
     // The local services read it when the game puts them together.
     options.recordFile = recordFile;
     options.traceFile = traceFile;
     if (*replayOption) return RunReplay(std::move(options), replayFile);
+    // Declared before the game: the folder stays held until the game is gone.
+    std::optional<Brindlo::App::DataFolderLock> dataLock;
+    if (auto failed = TakeDataFolder(options.dataDir, dataLock)) return *failed;
 
     if (options.headless) {
         Brindlo::App::GameApp game(options);
@@ -246,6 +296,7 @@ int main(int argc, char** argv) {
     windowOptions.hidden = offscreen;
     windowOptions.vsync = !offscreen;
     windowOptions.screenshotDir = options.dataDir;
+    windowOptions.stopRequested = &Brindlo::App::StopSignals::Requested();
     std::string error;
     auto window = Frontend::Window::Open(game.GetEngine(), windowOptions, &error);
     if (!window) return NoWindow(error);

@@ -1,6 +1,7 @@
 #pragma once
 // The desktop front end: a window that shows the engine's draw list and feeds
 // it input. SDL stays behind this header; nothing outside frontend/sdl sees it.
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -25,6 +26,9 @@ struct WindowOptions {
     bool hidden = false;  // captures, profiling and tests: nothing on screen
     bool vsync = true;
     std::filesystem::path screenshotDir;  // where F12 saves; empty: the working folder
+    // Set when the process is asked to stop (its signals taken elsewhere): the window then
+    // closes as with its close button. None: SDL turns Ctrl-C into a close itself.
+    const std::atomic<bool>* stopRequested = nullptr;
 };
 
 // Why no window can be opened here (no display to open it on), or none when one

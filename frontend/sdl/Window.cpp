@@ -68,8 +68,9 @@ std::unique_ptr<Window> Window::Open(Engine::Engine& engine, const WindowOptions
     // Taps arrive as finger events; the mouse copies SDL makes of them would double every tap.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    // Ctrl-C on the terminal should close the game like the window's close button.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
+    // Ctrl-C on the terminal closes the game like the window's close button: through
+    // SDL's own handlers unless the caller takes the signals itself.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.stopRequested ? "1" : "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail(SdlError("cannot start video"));
     impl->sdlStarted = true;
     IMG_Init(IMG_INIT_PNG);
@@ -205,6 +206,7 @@ bool Window::PumpEvents() {
             default: break;
         }
     }
+    if (s.options.stopRequested && s.options.stopRequested->load()) s.closed = true;
     return !s.closed;
 }
 

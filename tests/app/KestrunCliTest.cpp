@@ -61,6 +61,31 @@ TEST(KestrunCli, BadFlagsExitTwoWithAMessage) {
     }
 }
 
+// Each refusal names the flag and what was wrong, on one short line, and never plays.
+TEST(KestrunCli, RefusedValuesAreNamedShortlyAndNothingPlays) {
+    Brindlo::Testing::TempDir dir;
+    const std::string file = (dir.Path() / "progress").string();
+    std::fclose(std::fopen(file.c_str(), "w"));
+    struct Case {
+        std::string flags;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"--headless --seconds 1 --seed -1", "--seed: expected a whole number from 0 to 18446744073709551615, got \"-1\""},
+        {"--headless --seconds 1 --seed 99999999999999999999999", "--seed: expected a whole number"},
+        {"--headless --seconds 1 --seed 12abc", "--seed: expected a whole number"},
+        {"--screenshot shot.png --at -1", "--at: expected a number of seconds from 0, got \"-1\""},
+        {"--headless --seconds " + std::string(500, '9'), "got \"9999999999999999999999999999999999999999...\""},
+        {"--headless --seconds 1 --data-dir " + file, "--data-dir: " + file + " is not a folder"},
+    };
+    for (const Case& c : cases) {
+        Outcome run = Kestrun(c.flags + " --resources " KESTRUN_RESOURCES);
+        EXPECT_EQ(run.exitCode, 2) << c.flags;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+        EXPECT_LT(run.output.size(), 300u) << run.output;
+    }
+}
+
 TEST(KestrunCli, HelpListsTheFlags) {
     Outcome run = Kestrun("--help");
     EXPECT_EQ(run.exitCode, 0);
