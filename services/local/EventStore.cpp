@@ -20,6 +20,13 @@ const std::vector<std::string> schema = {
     "CREATE TABLE IF NOT EXISTS remote_state(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID",
 };
 
+// Keeps the newest events only: one transaction with the insert that makes it due.
+bool Trim(Sql::Connection& c) {
+    return c.Prepare("DELETE FROM events WHERE id <= (SELECT max(id) FROM events) - ?1")
+        .Bind(1, static_cast<std::int64_t>(EventStore::MaxEvents))
+        .Run();
+}
+
 bool PutState(Sql::Connection& c, const char* key, const std::string& value) {
     return c.Prepare("INSERT INTO remote_state(key, value) VALUES(?1, ?2) "
               "ON CONFLICT(key) DO UPDATE SET value = excluded.value")
@@ -49,6 +56,7 @@ std::shared_ptr<EventStore> EventStore::Open(const std::filesystem::path& dataDi
     }
     auto db = Sql::Database::Open(file, schema, error);
     if (!db) return nullptr;
+    db->Post([](Sql::Connection& c) { Trim(c); });  // a store older than the cap
     return std::shared_ptr<EventStore>(new EventStore(std::move(db), std::move(clock)));
 }
 
@@ -57,15 +65,22 @@ EventStore::~EventStore() = default;
 void EventStore::Record(const std::string& service, const std::string& name, const nlohmann::ordered_json& parameters,
                         double clock, const std::string& userId) {
     double time = UnixSeconds(Now(clock_));
+    const bool trim = ++sinceTrim_ % TrimEvery == 0;
     db_->Post([=, text = parameters.dump()](Sql::Connection& c) {
-        auto& s = c.Prepare(
-            "INSERT INTO events(time, clock, service, name, parameters, user_id) VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
-        s.Bind(1, time).Bind(2, clock).Bind(3, service).Bind(4, name).Bind(5, text);
-        if (userId.empty())
-            s.BindNull(6);
+        auto insert = [&] {
+            auto& s = c.Prepare(
+                "INSERT INTO events(time, clock, service, name, parameters, user_id) VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
+            s.Bind(1, time).Bind(2, clock).Bind(3, service).Bind(4, name).Bind(5, text);
+            if (userId.empty())
+                s.BindNull(6);
+            else
+                s.Bind(6, userId);
+            return s.Run();
+        };
+        if (trim)
+            c.Transaction([&] { return insert() && Trim(c); });
         else
-            s.Bind(6, userId);
-        s.Run();
+            insert();
     });
 }
 

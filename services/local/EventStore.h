@@ -3,6 +3,7 @@
 // attribution and other outside services (one row per event, tagged by service),
 // the analytics user properties, and the remote configuration's fetched and
 // active values. Writes are queued to the store's own thread, in order.
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -22,6 +23,10 @@ class Database;
 class EventStore {
 public:
     static constexpr const char* FileName = "events.sqlite";
+    // The newest events kept, oldest dropped first: about 2 MB of a few hundred runs.
+    static constexpr int MaxEvents = 10000;
+    // Every this many events the oldest past the cap go, in the insert's own transaction.
+    static constexpr int TrimEvery = 500;
 
     // `dataDir` empty: kept in memory only.
     static std::shared_ptr<EventStore> Open(const std::filesystem::path& dataDir, WallClock clock, std::string* error);
@@ -52,6 +57,7 @@ private:
     EventStore(std::shared_ptr<Sql::Database> db, WallClock clock) : db_(std::move(db)), clock_(std::move(clock)) {}
     std::shared_ptr<Sql::Database> db_;
     WallClock clock_;
+    std::atomic<int> sinceTrim_{0};
 };
 
 }  // namespace Brindlo::Services

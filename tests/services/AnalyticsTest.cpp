@@ -10,6 +10,7 @@
 #include "platform/analytics.h"
 #include "platform/attribution.h"
 #include "services/Reports.h"
+#include "services/local/EventStore.h"
 #include "tests/services/ServiceHarness.h"
 
 namespace Brindlo::Testing {
@@ -123,6 +124,37 @@ TEST(EventStore, StoresWithTablesOfAnotherShapeAreMovedAside) {
             aside += entry.path().filename().string().starts_with(std::string(c.file) + ".unreadable-");
         EXPECT_EQ(aside, 1);
     }
+}
+
+// 400 runs left 44 000 rows (8.5 MB) that every report read; the oldest now go first.
+TEST(EventStore, KeepsTheNewestEventsUpToItsCap) {
+    TempDir dir;
+    {
+        ServiceHarness first([&] {
+            HarnessOptions o;
+            o.dataDir = dir.Path();
+            return o;
+        }());
+        first.services().Flush();
+    }
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((dir.Path() / "events.sqlite").c_str(), &db), SQLITE_OK);
+        std::string fill = "BEGIN;";
+        for (int i = 0; i < Services::EventStore::MaxEvents + 2000; ++i)
+            fill += "INSERT INTO events(time, clock, service, name, parameters) VALUES(" + std::to_string(i) +
+                    ", 0, 'analytics', 'old_" + std::to_string(i) + "', '{}');";
+        ASSERT_EQ(sqlite3_exec(db, (fill + "COMMIT;").c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    HarnessOptions o;
+    o.dataDir = dir.Path();
+    ServiceHarness h(o);
+    h.Get<Platform::IAnalytics>().LogEvent("newest", {});
+    const auto events = Events(h);
+    ASSERT_EQ(events.size(), static_cast<std::size_t>(Services::EventStore::MaxEvents) + 1);
+    EXPECT_EQ(events.front()["name"], "old_2000");
+    EXPECT_EQ(events.back()["name"], "newest");
 }
 
 TEST(Analytics, ChecksNamesAsTheProviderDoes) {
