@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "engine/core/PrivateFiles.h"
+#include "engine/net/PictureDecode.h"
 #include "platform/engine/Resources.h"
 
 namespace Brindlo::Engine {
@@ -97,6 +98,9 @@ PictureCheck CheckPicture(std::string_view bytes, const ImageDownloadLimits& lim
     if (!size) return {{}, "not an image"};
     double pixels = static_cast<double>(size->x) * static_cast<double>(size->y);
     if (pixels > static_cast<double>(limits.maxPixels)) return {{}, "picture too large"};
+    // The header passed: only now is the whole picture worth decoding.
+    if (auto fault = PictureDecodeFault(bytes, IsJpeg(bytes), static_cast<double>(limits.maxPixels)); !fault.empty())
+        return {{}, "damaged picture: " + fault};
     return {IsJpeg(bytes) ? ".jpg" : ".png", {}};
 }
 

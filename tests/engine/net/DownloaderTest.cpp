@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <optional>
 #include <thread>
 
@@ -63,6 +64,9 @@ TEST_F(DownloaderTest, KeepsThePictureInTheCacheAndAnswersFromItWithoutTheServer
     std::string name = CurlImageDownloader::CacheStem(url) + ".png";
     EXPECT_EQ(first.sprite, "cache:images/" + name);
     EXPECT_EQ(FilesIn(CacheFolder()), std::vector<std::string>{name});  // no temporary file left behind
+    auto modeOf = [](const std::filesystem::path& p) { return std::filesystem::status(p).permissions(); };
+    EXPECT_EQ(modeOf(CacheFolder()), std::filesystem::perms::owner_all);
+    EXPECT_EQ(modeOf(CacheFolder() / name), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
     server_.Stop();
     auto second = Fetch(url);
@@ -72,7 +76,7 @@ TEST_F(DownloaderTest, KeepsThePictureInTheCacheAndAnswersFromItWithoutTheServer
 
 TEST_F(DownloaderTest, FollowsAnAllowedRedirectAndNamesTheFileByItsContent) {
     server_.Answer("/moved", {"HTTP/1.1 302 Found\r\nLocation: /icon", ""});
-    server_.Answer("/icon", {"HTTP/1.1 200 OK", Testing::JpegHead(64, 32)});
+    server_.Answer("/icon", {"HTTP/1.1 200 OK", Testing::SmallJpeg()});
     std::string url = server_.Url("/moved");
 
     auto result = Fetch(url);
@@ -105,6 +109,13 @@ TEST_F(DownloaderTest, FailuresLeaveNothingInTheCache) {
         {"/no-length-above-cap", {"HTTP/1.1 200 OK", big, false}, Limits(1024), "too large"},
         {"/html", {"HTTP/1.1 200 OK\r\nContent-Type: image/png", "<html>hello</html>"}, {}, "not an image"},
         {"/huge", {"HTTP/1.1 200 OK", Testing::PngHead(4000, 4000)}, {}, "picture too large"},
+        // A header is not a picture: these were cached, and every later run drew nothing.
+        {"/cut", {"HTTP/1.1 200 OK", picture.substr(0, picture.size() - 20)}, {}, "damaged picture: not a whole picture"},
+        {"/header-then-garbage", {"HTTP/1.1 200 OK", Testing::PngHead(2, 1) + std::string(64, 'x')}, {},
+         "damaged picture: not a whole picture"},
+        {"/after-the-end", {"HTTP/1.1 200 OK", picture + "tail"}, {}, "damaged picture: bytes after the end of the picture"},
+        {"/jpeg-header-only", {"HTTP/1.1 200 OK", Testing::JpegHead(64, 32)}, {}, "damaged picture: not a whole picture"},
+        {"/jpeg-cut", {"HTTP/1.1 200 OK", Testing::SmallJpeg().substr(0, 140)}, {}, "damaged picture: not a whole picture"},
         {"/loop", {std::string(redirect) + "/loop", ""}, {}, "too many redirects"},
         {"/to-plain-http", {std::string(redirect) + "http://example.com/a.png", ""}, {}, "redirect refused"},
         {"/to-ftp", {std::string(redirect) + "ftp://127.0.0.1/a.png", ""}, {}, "redirect refused"},
@@ -119,6 +130,18 @@ TEST_F(DownloaderTest, FailuresLeaveNothingInTheCache) {
         EXPECT_EQ(result.error, c.error) << c.path;
     }
     EXPECT_TRUE(FilesIn(CacheFolder()).empty());
+}
+
+TEST_F(DownloaderTest, ADamagedCopyInTheCacheIsFetchedAgainAndReplaced) {
+    server_.Answer("/icon.png", {"HTTP/1.1 200 OK", Testing::SmallPng()});
+    const std::string url = server_.Url("/icon.png");
+    const auto cached = CacheFolder() / (CurlImageDownloader::CacheStem(url) + ".png");
+    std::filesystem::create_directories(CacheFolder());
+    std::ofstream(cached, std::ios::binary) << Testing::SmallPng().substr(0, 40);  // a cut copy of an older run
+    auto result = Fetch(url);
+    ASSERT_TRUE(result.ok) << result.error;
+    std::ifstream in(cached, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), Testing::SmallPng());
 }
 
 TEST_F(DownloaderTest, RefusesOtherAddressesBeforeConnecting) {
