@@ -322,6 +322,23 @@ std::optional<Vec2> Resources::ImageSize(std::string_view resourcePath) {
     return size;
 }
 
+std::string Resources::PictureFault(std::string_view resourcePath) {
+    auto file = Resolve(resourcePath);
+    std::error_code ec;
+    if (!file || !std::filesystem::is_regular_file(*file, ec)) return "no such picture";
+    const auto bytes = std::filesystem::file_size(*file, ec);
+    const bool svg = resourcePath.ends_with(".svg");
+    const auto maxBytes = svg ? MaxSvgBytes : MaxPictureBytes;
+    if (ec || bytes > maxBytes)
+        return "the file is " + std::to_string(bytes) + " bytes, more than " + std::to_string(maxBytes);
+    auto size = ImageSize(resourcePath);
+    if (!size) return svg ? "an SVG without a usable size" : "not a PNG or JPEG picture with a usable size";
+    if (!svg && static_cast<double>(size->x) * size->y > MaxPicturePixels)
+        return std::to_string(static_cast<long>(size->x)) + " x " + std::to_string(static_cast<long>(size->y)) +
+               " pixels, more than 4096 x 4096";
+    return {};
+}
+
 std::optional<Vec2> Resources::ImageHeaderSize(std::string_view bytes) {
     return IsJpeg(bytes) ? JpegSize(bytes) : PngSize(bytes);
 }

@@ -34,16 +34,15 @@ SDL_Texture* UploadSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
     return texture;
 }
 
-// A downloaded picture is decoded only when its header is a PNG or JPEG one of a sane
-// size; the typed load keeps SDL_image from guessing at formats without a signature.
-SDL_Surface* LoadPicture(Engine::Resources& resources, const std::string& path, const std::filesystem::path& file) {
-    if (!path.starts_with(Engine::Resources::ImageCachePrefix)) return IMG_Load(file.c_str());
-    if (!resources.ImageSize(path)) {
-        SDL_SetError("not a PNG or JPEG picture");
-        return nullptr;
-    }
+// A picture whose size passed the check (Resources::PictureFault); the typed load keeps
+// SDL_image from guessing at formats without a signature.
+SDL_Surface* LoadPicture(const std::filesystem::path& file) {
     SDL_RWops* data = SDL_RWFromFile(file.c_str(), "rb");
-    return data ? IMG_LoadTyped_RW(data, 1, path.ends_with(".jpg") ? "JPG" : "PNG") : nullptr;
+    if (!data) return nullptr;
+    unsigned char head[3] = {};
+    const bool jpeg = SDL_RWread(data, head, 1, 3) == 3 && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF;
+    SDL_RWseek(data, 0, RW_SEEK_SET);
+    return IMG_LoadTyped_RW(data, 1, jpeg ? "JPG" : "PNG");
 }
 
 // A batch of particles is rasterised for its largest sprite, not for the spread of
@@ -74,6 +73,12 @@ Painter::ImageEntry& Painter::LoadEntry(const std::string& path) {
         Engine::Log::Warning("cannot draw " + path + ": not a resource path");
         return entry;
     }
+    // Sizes are checked before any decoder sees the file, in content and cache alike.
+    if (auto fault = resources_.PictureFault(path); !fault.empty()) {
+        entry.failed = true;
+        Engine::Log::Warning("cannot draw " + path + ": " + fault);
+        return entry;
+    }
     if (path.ends_with(".svg")) {
         entry.svg = true;
         std::size_t length = 0;
@@ -87,7 +92,7 @@ Painter::ImageEntry& Painter::LoadEntry(const std::string& path) {
         }
         entry.failed = entry.svgData.empty() || entry.width <= 0 || entry.height <= 0;
     } else {
-        SDL_Surface* surface = LoadPicture(resources_, path, *file);
+        SDL_Surface* surface = LoadPicture(*file);
         if (surface) {
             entry.width = surface->w;
             entry.height = surface->h;

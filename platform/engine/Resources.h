@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -71,6 +72,15 @@ public:
     std::optional<Vec2> ImageSize(std::string_view resourcePath);
     // Pixel size from the first bytes of a PNG or JPEG file; none when they are neither.
     static std::optional<Vec2> ImageHeaderSize(std::string_view bytes);
+
+    // Pictures are decoded only within these: a header can claim 16384 x 16384 (a
+    // gigabyte of pixels) in a few bytes, and an SVG of 60 MB takes minutes to draw.
+    static constexpr std::uintmax_t MaxPictureBytes = 16u << 20;
+    static constexpr std::uintmax_t MaxSvgBytes = 1u << 20;
+    static constexpr double MaxPicturePixels = 4096.0 * 4096.0;
+    // Why the picture at `resourcePath` must not be decoded (missing, too large, of no
+    // size a header gives); empty when it may be. Read before any decoder sees the file.
+    std::string PictureFault(std::string_view resourcePath);
 
     // Checks a template by building it off-scene; returns every error found.
     std::vector<std::string> Check(const ObjectTemplate& objectTemplate) const;

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <ostream>
 #include <string>
 
 #include "frontend/sdl/Frontend.h"
+#include "tests/engine/net/TestPictures.h"
+#include "tests/support/TempDir.h"
 #include "platform/engine.h"
 #include "platform/engine/Render.h"
 #include "platform/engine/SpriteRenderer.h"
@@ -204,6 +207,57 @@ TEST_F(Painting, MissingImagesDrawNothingAndWarnOnce) {
     DrawAndRead(list);
     EXPECT_TRUE(Near(ScreenPixel(first, 50, 100), Background));
     EXPECT_EQ(log.Count(LogLevel::Warning), 1) << log.Text();
+}
+
+// A header claiming 16384 x 16384 made the decoder take 1.2 GB, and a 60 MB SVG drew for
+// minutes: both are refused by their size before any decoder sees them.
+TEST(PainterLimits, PicturesTooLargeAreRefusedBeforeDecoding) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Brindlo::Testing::TempDir content;
+    std::filesystem::create_directories(content.Path() / "Art");
+    auto put = [&](const char* name, const std::string& bytes) {
+        std::ofstream(content.Path() / "Art" / name, std::ios::binary) << bytes;
+    };
+    put("huge.png", Brindlo::Testing::PngHead(16384, 16384) + std::string(4096, '\0'));
+    put("wide.png", Brindlo::Testing::PngHead(16384, 2048));
+    put("heavy.svg", "<svg width=\"16\" height=\"16\">" + std::string(2u << 20, ' ') + "</svg>");
+    put("unsized.svg", "<svg><rect width=\"5\" height=\"5\"/></svg>");
+    struct Case {
+        const char* picture;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"Art/huge.png", "cannot draw Art/huge.png: 16384 x 16384 pixels, more than 4096 x 4096"},
+        {"Art/wide.png", "cannot draw Art/wide.png: 16384 x 2048 pixels, more than 4096 x 4096"},
+        {"Art/heavy.svg", "cannot draw Art/heavy.svg: the file is 2097186 bytes, more than 1048576"},
+        {"Art/unsized.svg", "cannot draw Art/unsized.svg: an SVG without a usable size"},
+    };
+    EngineOptions options;
+    options.resourcesDir = content.Path();
+    Engine engine(options);
+    Brindlo::Frontend::WindowOptions w;
+    w.width = Width;
+    w.height = Height;
+    w.hidden = true;
+    w.vsync = false;
+    std::string error;
+    auto window = Window::Open(engine, w, &error);
+    ASSERT_TRUE(window) << error;
+    for (const Case& c : cases) {
+        DrawList list;
+        list.screenWidth = Width;
+        list.screenHeight = Height;
+        list.camera.orthographicSize = 1;
+        list.camera.background = Background;
+        list.commands.push_back(Quad(DrawSpace::Screen, {0, 0, 100, 200}, {1, 1, 1}, c.picture));
+        LogCapture log;
+        window->Draw(list);
+        auto image = window->ReadPixels();
+        window->Present();
+        ASSERT_TRUE(image);
+        EXPECT_TRUE(Near(ScreenPixel(*image, 50, 100), Background)) << c.picture;
+        EXPECT_TRUE(log.Contains(c.says)) << log.Text();
+    }
 }
 
 struct TextCase {
