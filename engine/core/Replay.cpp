@@ -349,15 +349,24 @@ std::string ContentChecksum(const std::filesystem::path& resources) {
 }
 
 std::optional<Recording> LoadRecording(const std::filesystem::path& file, std::string* error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        if (error) *error = "cannot read the recording " + file.string() + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    std::error_code ec;
+    if (auto size = std::filesystem::file_size(file, ec); !ec && size > MaxRecordingBytes) {
+        if (error) *error = file.string() + ": larger than " + std::to_string(MaxRecordingBytes) + " bytes; not a recording";
+        return std::nullopt;
+    }
+    return ReadRecording(in, file.string(), error);
+}
+
+std::optional<Recording> ReadRecording(std::istream& in, const std::string& name, std::string* error) {
     auto fail = [&](const std::string& message) -> std::optional<Recording> {
         if (error) *error = message;
         return std::nullopt;
     };
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return fail("cannot read the recording " + file.string() + ": " + std::strerror(errno));
-    std::error_code ec;
-    if (auto size = std::filesystem::file_size(file, ec); !ec && size > MaxRecordingBytes)
-        return fail(file.string() + ": larger than " + std::to_string(MaxRecordingBytes) + " bytes; not a recording");
     Recording recording;
     int lineNumber = 1;
     try {
@@ -365,11 +374,11 @@ std::optional<Recording> LoadRecording(const std::filesystem::path& file, std::s
         std::getline(in, first);
         recording.header = ReadHeader(ParseJsonText(first, LineLimits).value_or(nlohmann::json()));
         if (!ReadBody(in, recording, lineNumber))
-            return fail(file.string() + ": the recording has no end marker: the run that wrote it was cut short");
+            return fail(name + ": the recording has no end marker: the run that wrote it was cut short");
     } catch (const LineError& e) {
-        return fail(file.string() + ":" + std::to_string(lineNumber) + ": " + e.Message());
+        return fail(name + ":" + std::to_string(lineNumber) + ": " + e.Message());
     } catch (const nlohmann::json::exception& e) {
-        return fail(file.string() + ":" + std::to_string(lineNumber) + ": " + e.what());
+        return fail(name + ":" + std::to_string(lineNumber) + ": " + e.what());
     }
     return recording;
 }

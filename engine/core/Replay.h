@@ -81,6 +81,8 @@ struct Recording {
 // The recording in `file`, or none with the reason in `error` ("file:line: what is wrong")
 // when it cannot be read, is damaged or cut short, or is of another format version.
 std::optional<Recording> LoadRecording(const std::filesystem::path& file, std::string* error);
+// The same from a stream; `name` stands for the file in the errors.
+std::optional<Recording> ReadRecording(std::istream& in, const std::string& name, std::string* error);
 
 // Writes what a run takes in. Start it before the game starts, finish it when the run ends.
 class Recorder final : public IInputObserver {

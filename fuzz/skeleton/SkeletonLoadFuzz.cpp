@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the skeleton loader; whatever loads is then played, mixed,
 // reskinned and turned into quads, so data the loader accepts must be safe to run.
 //
-//   skeleton_load_fuzz -dict=fuzz/skeleton/skeleton.dict corpus/ tests/fixtures/skeletons/
+//   fuzz/run skeleton 10
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }();
     (void)quiet;
     LoadLimits limits;
-    limits.maxFileBytes = 1 << 16;
+    limits.maxFileBytes = 1 << 20;  // as long as the longest input a run is given
     limits.maxKeys = 20'000;
     const std::string_view text(reinterpret_cast<const char*>(bytes), size);
     DataResult result = LoadSkeletonData(text, limits);
