@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <set>
 #include <string_view>
 
@@ -240,7 +241,13 @@ StartValue ReadStartValue(const nlohmann::json& line) {
     start.type = *type;
     switch (start.type) {
         case StartValue::Type::Int: start.value = Integer(line, "value", INT_MIN, INT_MAX); break;
-        case StartValue::Type::Float: start.value = Number(line, "value"); break;
+        case StartValue::Type::Float: {
+            const double value = Number(line, "value");
+            // A stored float is a float: a larger number would not survive the replay's store.
+            if (std::abs(value) > std::numeric_limits<float>::max()) throw LineError("\"value\" is not a float");
+            start.value = value;
+            break;
+        }
         case StartValue::Type::String: start.value = Text(line, "value"); break;
         case StartValue::Type::Absent: break;
     }

@@ -146,6 +146,8 @@ TEST(ReplayTest, DamagedOrForeignRecordingsAreRefusedWithTheLine) {
          ":2: \"x\" is not a number"},
         {"bad start value", header + R"({"start":"Count","type":"int","value":1.5})" "\n",
          ":2: \"value\" is not a whole number"},
+        {"start value past a float", header + R"({"start":"PosY","type":"float","value":1e300})" "\n",
+         ":2: \"value\" is not a float"},
         {"after the end", header + R"({"end":2})" "\n" R"({"frame":3,"focus":true})" "\n",
          ":3: a line after the end marker"},
         {"end too early", header + R"({"frame":9,"focus":true})" "\n" R"({"end":2})" "\n",
