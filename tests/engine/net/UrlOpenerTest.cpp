@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <signal.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
 
 #include "engine/net/XdgUrlOpener.h"
 #include "platform/engine/Log.h"
+#include "tests/support/TempDir.h"
 
 namespace Brindlo::Engine {
 namespace {
@@ -71,6 +78,29 @@ TEST(UrlOpenerTest, SpawnReportsWhetherTheProgramStarted) {
     EXPECT_TRUE(XdgUrlOpener::SpawnDetached({"true", "market://details?id=com.brindlo.kestrun"}));
     EXPECT_FALSE(XdgUrlOpener::SpawnDetached({"/nonexistent/kestrun-program"}));
     EXPECT_FALSE(XdgUrlOpener::SpawnDetached({}));
+}
+
+// The game blocks its stop signals for the thread that takes them; a browser it starts
+// must not inherit that, or it could never be stopped.
+TEST(UrlOpenerTest, TheProgramStartsWithNoSignalBlocked) {
+    Testing::TempDir dir;
+    const auto report = dir.Path() / "mask";
+    sigset_t stop, previous;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGTERM);
+    sigaddset(&stop, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stop, &previous);
+    const bool started = XdgUrlOpener::SpawnDetached(
+        {"sh", "-c", "grep SigBlk /proc/self/status > " + report.string() + ".tmp && mv " + report.string() + ".tmp " +
+                         report.string()});
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    ASSERT_TRUE(started);
+    for (int i = 0; i < 500 && !std::filesystem::exists(report); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::ifstream in(report);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "SigBlk:\t0000000000000000");
 }
 
 }  // namespace
