@@ -1,6 +1,7 @@
 #include "platform/engine/particles/ParticleEffect.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/particles/ParticleEmitter.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -56,11 +57,13 @@ void FieldCodec<EffectTemplateRef>::Read(const Json& j, EffectTemplateRef& out, 
         ctx.Error(path, "no effect template \"" + name + "\" (" + name + ".json)");
         return;
     }
-    Json root = Json::parse(*text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        ctx.Error(path, "effect template \"" + name + "\" is not a JSON object");
+    std::string why = "not a JSON object";
+    auto parsed = ParseJsonText(*text, Resources::TemplateLimits, &why);
+    if (!parsed || !parsed->is_object()) {
+        ctx.Error(path, "effect template \"" + name + "\" is " + (parsed ? "" : "not readable: ") + why);
         return;
     }
+    const Json& root = *parsed;
     if (!HasComponent(root, "ParticleEmitter")) {
         ctx.Error(path, "effect template \"" + name + "\" has no ParticleEmitter on its root");
         return;
