@@ -1,9 +1,6 @@
 // The preference store on SQLite: WAL with synchronous=FULL and one transaction
 // per set, so neither a crash nor a power loss loses a value whose set returned.
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <map>

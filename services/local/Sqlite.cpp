@@ -1,9 +1,6 @@
 #include "services/local/Sqlite.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "engine/core/PrivateFiles.h"
 #include "engine/core/SqliteStore.h"
