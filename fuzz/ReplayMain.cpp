@@ -17,7 +17,7 @@ std::vector<std::filesystem::path> InputsOf(const std::filesystem::path& where) 
     std::error_code ec;
     if (std::filesystem::is_regular_file(where, ec)) return {where};
     for (std::filesystem::recursive_directory_iterator it(where, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_regular_file(ec) && it->path().filename().string() != "README") files.push_back(it->path());
+        if (it->is_regular_file(ec)) files.push_back(it->path());
     std::sort(files.begin(), files.end());
     return files;
 }
