@@ -239,6 +239,36 @@ TEST(Story, AResetPutsBackWhatTheLevelsClipsChange) {
     EXPECT_TRUE(intro["children"][0]["components"][0].contains("CallBackEvent"));
 }
 
+// A skin is named after the character it dresses as ("Girl"); when the level also
+// has a character or prop of that name, the statement still reads the one dressed.
+TEST(Story, ASkinMayShareItsNameWithAnObject) {
+    ScriptFolder folder;
+    Compiled compiled = folder.Compile(Replace(Base, "    anim Hero wave\n", "    anim Hero wave\n    + skin Hero Girl\n"));
+    ASSERT_TRUE(compiled.errors.empty()) << Lines(compiled.errors);
+    Json t = Json::parse(compiled.text);
+    const Json& skin = Component(t, "Stage1/Intro/S2b");
+    EXPECT_EQ(skin["actionType"], "ChangeSkinAnim") << Child(t, "Stage1/Intro")->dump(1);
+    EXPECT_EQ(skin["animationGO"], "World/Hero");
+    EXPECT_EQ(skin["nameSkin"], "Girl");
+}
+
+// A step is not limited to the alphabet: after S2z comes S2aa, and the lead of the
+// step before starts every one of them.
+TEST(Story, AStepMayHoldMoreActionsThanLetters) {
+    std::string beside;
+    for (int i = 0; i < 28; ++i) beside += "    + sound Whoosh after " + std::to_string(i * 0.1).substr(0, 3) + "\n";
+    ScriptFolder folder;
+    Compiled compiled = folder.Compile(Replace(Base, "    anim Hero wave\n", "    anim Hero wave\n" + beside));
+    ASSERT_TRUE(compiled.errors.empty()) << Lines(compiled.errors);
+    Json t = Json::parse(compiled.text);
+    const Calls_ starts = Calls(Component(t, "Stage1/Intro/S1a")["CallBackEvent"]);
+    ASSERT_EQ(starts.size(), 29u);
+    EXPECT_EQ(starts[25], "Stage1/Intro/S2z.OnAction");
+    EXPECT_EQ(starts[26], "Stage1/Intro/S2aa.OnAction");
+    EXPECT_EQ(starts[28], "Stage1/Intro/S2ac.OnAction");
+    EXPECT_EQ(Component(t, "Stage1/Intro/S2ac")["actionType"], "SoundIfExist");
+}
+
 TEST(Story, SnippetsStandForTheirLines) {
     ScriptFolder folder;
     const std::string snippet = R"(

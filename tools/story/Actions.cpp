@@ -134,9 +134,18 @@ public:
         return found;
     }
 
-    const WorldObject* Character(const std::string& what) {
+    // `one`: the character is the next word alone, for statements whose next word
+    // is a name that may also be an object's ("skin Crow Egg" beside a prop Egg).
+    const WorldObject* Character(const std::string& what, bool one = false) {
         const Token* next = Peek();
-        auto objects = Objects(what);
+        std::vector<const WorldObject*> objects;
+        if (one && next && FindObject(next->text)) {
+            targetAt_.push_back(next->at);
+            objects.push_back(FindObject(next->text));
+            ++i_;
+        } else {
+            objects = Objects(what);
+        }
         if (!ok) return nullptr;
         if (objects.size() != 1) {
             Fail(next->at, Verb() + " takes one character, not " + std::to_string(objects.size()) + " objects");
@@ -565,7 +574,7 @@ void Anim(StatementReader& r) {
 
 void Skin(StatementReader& r) {
     r.action.kind = "ChangeSkinAnim";
-    const WorldObject* who = r.Character("the character to dress");
+    const WorldObject* who = r.Character("the character to dress", true);
     const Token* name = r.ok ? r.Word("the skin's name") : nullptr;
     r.Modifiers({In, After, As});
     if (!r.ok) return;

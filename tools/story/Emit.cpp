@@ -35,11 +35,13 @@ const char* ClipTypeName(ClipKind kind) {
     return "StageIntro";
 }
 
-// Action objects are named S<step><letter>: S1a leads step 1, S1b runs beside it.
+// Action objects are named S<step><letters>: S1a leads step 1, S1b runs beside it;
+// after z come aa, ab... (a stage intro's reset can touch many objects).
 std::string ActionName(std::size_t step, std::size_t index) {
-    return "S" + std::to_string(step + 1) + static_cast<char>('a' + index);
+    std::string letters;
+    for (std::size_t n = index + 1; n > 0; n = (n - 1) / 26) letters.insert(letters.begin(), static_cast<char>('a' + (n - 1) % 26));
+    return "S" + std::to_string(step + 1) + letters;
 }
-constexpr std::size_t MaxActionsPerStep = 26;
 
 class Emitter {
 public:
@@ -212,10 +214,6 @@ private:
         for (std::size_t s = 0; s < clip.steps.size(); ++s) {
             const Step& step = clip.steps[s];
             for (std::size_t i = 0; i < step.actions.size(); ++i) {
-                if (i == MaxActionsPerStep) {
-                    diagnostics_.Error(step.actions[i].at, "a step holds at most 26 actions; split it");
-                    break;
-                }
                 OrderedJson callBack;
                 if (i == 0) callBack = LeadCallBack(clip, path, s);
                 children.push_back(ActionObject(step.actions[i], ActionName(s, i), callBack, at + "/children/" + Index(children)));
@@ -229,7 +227,7 @@ private:
     static OrderedJson LeadCallBack(const Clip& clip, const std::string& path, std::size_t s) {
         OrderedJson bindings = OrderedJson::array();
         if (s + 1 < clip.steps.size()) {
-            for (std::size_t i = 0; i < clip.steps[s + 1].actions.size() && i < MaxActionsPerStep; ++i)
+            for (std::size_t i = 0; i < clip.steps[s + 1].actions.size(); ++i)
                 bindings.push_back(Binding(path + "/" + ActionName(s + 1, i), "ActionController", "OnAction"));
             return bindings;
         }
