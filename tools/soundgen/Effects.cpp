@@ -478,6 +478,49 @@ Buffer Fire() {
     return Finish(b, 0.5, 0.4);
 }
 
+// Two harsh calls, each a nasal voice falling in pitch over a rasp of noise.
+Buffer Caw() {
+    Buffer b = Silence(0.9);
+    Noise noise(109);
+    for (double at : {0.0, 0.42}) {
+        const double len = 0.32;
+        Glide(b, at, len, [=](double t) { return 760 - 260 * t / len + 30 * std::sin(2 * Pi * 38 * t); },
+              [=](double t) { return 0.16 * Swell(t, len, 0.02, 0.12); }, {1, 0.9, 0.8, 0.6, 0.5, 0.35, 0.25, 0.15});
+        Breath(b, noise, at, len, [=](double t) { return 1600 - 500 * t / len; }, 1.6,
+               [=](double t) { return 0.5 * Swell(t, len, 0.02, 0.12) * (0.6 + 0.4 * std::sin(2 * Pi * 45 * t)); });
+    }
+    Biquad dark = Biquad::LowPass(4200);
+    dark.Run(b);
+    return Finish(b, 0.6, 0.08);
+}
+
+// A goose: two brassy honks, rising a little and falling away.
+Buffer Honk() {
+    Buffer b = Silence(0.75);
+    for (double at : {0.0, 0.36}) {
+        const double len = 0.28;
+        Glide(b, at, len, [=](double t) { return 390 + 60 * std::sin(Pi * t / len); },
+              [=](double t) { return 0.14 * Swell(t, len, 0.02, 0.1); }, {1, 1, 0.85, 0.7, 0.55, 0.4, 0.3, 0.2});
+    }
+    Biquad nasal = Biquad::BandPass(1100, 0.8);
+    nasal.Run(b);
+    return Finish(b, 0.6, 0.06);
+}
+
+// A hand saw: two strokes through wood, a rasp of teeth catching at a steady rate.
+Buffer Saw() {
+    Buffer b = Silence(1.0);
+    Noise noise(113);
+    for (double at : {0.0, 0.5}) {
+        const double len = 0.42;
+        Breath(b, noise, at, len, [](double) { return 2300.0; }, 1.8, [=](double t) {
+            const double teeth = 0.5 + 0.5 * std::sin(2 * Pi * 70 * t);
+            return Swell(t, len, 0.06, 0.08) * teeth * teeth;
+        });
+    }
+    return Finish(b, 0.55, 0.05);
+}
+
 }  // namespace
 
 const std::vector<Effect>& Effects() {
@@ -519,6 +562,9 @@ const std::vector<Effect>& Effects() {
         {"Tick", "one clock tick", Tick},
         {"Sparkle", "a short glitter: something shines", Sparkle},
         {"Fire", "a crackling campfire or fireplace", Fire},
+        {"Caw", "a crow's two harsh calls: the Crow mocks, or laughs", Caw},
+        {"Honk", "a goose honks twice", Honk},
+        {"Saw", "a hand saw, two strokes through wood", Saw},
     };
     return effects;
 }
