@@ -13,6 +13,20 @@ using namespace Kit;
 
 namespace {
 
+// Closed eyes over the head's open ones (drawn in the head's frame), for sleeping.
+std::string QuadLids(Species kind, const std::string& coat) {
+    auto lid = [&](double x, double y, double r) {
+        return Circle(x, y, r + 2.5, coat, 0) + Path("M" + Num(x - r) + " " + Num(y - 1) + " Q" + Num(x) + " " + Num(y + r) + " " +
+                                                         Num(x + r) + " " + Num(y - 1), "none", 4);
+    };
+    switch (kind) {
+    case Species::Dog: return lid(12, -10, 7);
+    case Species::Cat: return lid(12, -8, 7) + lid(-12, -8, 6);
+    case Species::Bear: return lid(12, -12, 7);
+    }
+    return "";
+}
+
 RigOut Quadruped(Species kind, const std::string& name, const std::string& folder, const std::string& coat,
                  const std::string& belly) {
     RigOut r;
@@ -23,7 +37,9 @@ RigOut Quadruped(Species kind, const std::string& name, const std::string& folde
                {"head", 150, 150, 70, 82, QuadHead(kind, coat, belly)},
                {"tail", 90, 110, 76, 100, QuadTail(kind, coat)},
                {"leg", 44, 76, 22, 6, QuadLeg(coat)},
-               {"leg_back", 44, 76, 22, 6, QuadLeg(back)}};
+               {"leg_back", 44, 76, 22, 6, QuadLeg(back)},
+               {"lids", 150, 150, 70, 82, QuadLids(kind, coat)},
+               {"zzz", 90, 90, 0, 0, Path("M-35 -31 L-5 -31 L-35 -1 L-5 -1 M5 7 L31 7 L5 33 L31 33", "none", 7)}};
     // The prop's layout with y up: body centre 100 px above the feet.
     r.bones = R"(    { "name": "root" },
     { "name": "body", "parent": "root", "y": 100 },
@@ -32,16 +48,20 @@ RigOut Quadruped(Species kind, const std::string& name, const std::string& folde
     { "name": "legBL", "parent": "body", "x": -50, "y": -30 },
     { "name": "legFL", "parent": "body", "x": 46, "y": -30 },
     { "name": "legBR", "parent": "body", "x": -34, "y": -34 },
-    { "name": "legFR", "parent": "body", "x": 62, "y": -34 })";
+    { "name": "legFR", "parent": "body", "x": 62, "y": -34 },
+    { "name": "zzz", "parent": "head", "x": 30, "y": 74 })";
     r.slots = R"(    { "name": "legBL", "bone": "legBL", "attachment": "leg_back" },
     { "name": "legFL", "bone": "legFL", "attachment": "leg_back" },
     { "name": "tail", "bone": "tail", "attachment": "tail" },
     { "name": "body", "bone": "body", "attachment": "body" },
     { "name": "legBR", "bone": "legBR", "attachment": "leg" },
     { "name": "legFR", "bone": "legFR", "attachment": "leg" },
-    { "name": "head", "bone": "head", "attachment": "head" })";
+    { "name": "head", "bone": "head", "attachment": "head" },
+    { "name": "lids", "bone": "head" },
+    { "name": "zzz", "bone": "zzz" })";
     r.attachments = {{"legBL", "leg_back"}, {"legFL", "leg_back"}, {"tail", "tail"}, {"body", "body"},
-                     {"legBR", "leg"},      {"legFR", "leg"},      {"head", "head"}};
+                     {"legBR", "leg"},      {"legFR", "leg"},      {"head", "head"},  {"lids", "lids"},
+                     {"zzz", "zzz"}};
     const double wag = kind == Species::Bear ? 8 : 22;
     r.animations = {
         Anim("idle", 1.6,
@@ -62,6 +82,18 @@ RigOut Quadruped(Species kind, const std::string& name, const std::string& folde
               {"legFR", {Rot(0, 0), Rot(0.2, 40), Rot(0.4, 0)}, {}, {}},
               {"legFL", {Rot(0, 0), Rot(0.2, 40), Rot(0.4, 0)}, {}, {}},
               {"tail", {Rot(0, 0), Rot(0.2, 40), Rot(0.8, 0)}, {}, {}}}),
+        // Lying down asleep: legs tucked, the front paws out, the head on them, "z z".
+        Anim("sleep", 2.4,
+             {{"body", {}, {Tr(0, 0, -44), Tr(2.4, 0, -44)}, {Sc(0, 1, 1), Sc(1.2, 1.03, 1.06), Sc(2.4, 1, 1)}},
+              {"head", {Rot(0, -14), Rot(1.2, -10), Rot(2.4, -14)}, {Tr(0, 6, -18), Tr(2.4, 6, -18)}, {}},
+              {"legFL", {Rot(0, 70), Rot(2.4, 70)}, {}, {Sc(0, 1, 0.8), Sc(2.4, 1, 0.8)}},
+              {"legFR", {Rot(0, 74), Rot(2.4, 74)}, {}, {Sc(0, 1, 0.8), Sc(2.4, 1, 0.8)}},
+              {"legBL", {}, {}, {Sc(0, 1, 0.35), Sc(2.4, 1, 0.35)}},
+              {"legBR", {}, {}, {Sc(0, 1, 0.35), Sc(2.4, 1, 0.35)}},
+              {"tail", {Rot(0, -20), Rot(2.4, -20)}, {}, {}},
+              {"zzz", {}, {Tr(0, 0, 0), Tr(1.2, 16, 26), Tr(2.4, 0, 0)}, {Sc(0, 0.6, 0.6), Sc(1.2, 1.1, 1.1), Sc(2.4, 0.6, 0.6)}}},
+             "[ { \"slot\": \"lids\", \"attachment\": [ { \"time\": 0, \"name\": \"lids\" } ] }, "
+             "{ \"slot\": \"zzz\", \"attachment\": [ { \"time\": 0, \"name\": \"zzz\" } ] } ]"),
     };
     return r;
 }
