@@ -89,7 +89,7 @@ std::string Leg() {
 }
 
 // The village's golden egg, about its centre, as the Crow holds it.
-std::string HeldEgg() { return At(-37, -41, 0.37, Art::Items().at("egg")()); }
+std::string HeldEgg() { return At(-53, -60, 0.53, Art::Items().at("egg")()); }
 
 // The bones' layout, y up: the hip carries legs and body, so the body can breathe
 // and the feet stay put; the held thing hangs from the hip, under the belly.
@@ -99,7 +99,7 @@ struct Joint {
 };
 constexpr Joint HipJ{"hip", 0, 58}, BodyJ{"body", 0, 42}, HeadJ{"head", 40, 38}, JawJ{"jaw", 38, 27}, EyeJ{"eye", 20, 40},
     TailJ{"tail", -52, -8}, WingBackJ{"wingBack", 8, 26}, WingFrontJ{"wingFront", 14, 22}, LegLJ{"legL", -10, 0},
-    LegRJ{"legR", 12, 0}, HeldJ{"held", 4, -26};
+    LegRJ{"legR", 12, 0}, HeldJ{"held", 4, -16};
 
 // One slot's attachment keys from the start of an animation, so no look lingers.
 std::string Keys(const std::string& slot, const std::vector<std::pair<double, std::string>>& keys) {
@@ -212,7 +212,7 @@ void WriteCrowRig(const std::filesystem::path& res) {
                {"wingback-up", 130, 190, 96, 170, WingSpread(FeatherDark)},
                {"tail", 100, 70, 86, 22, Tail()},
                {"leg", 44, 72, 16, 6, Leg()},
-               {"egg", 60, 74, 30, 37, HeldEgg()}};
+               {"egg", 76, 96, 38, 48, HeldEgg()}};
     r.bones = BonesJson();
     r.slots = R"(    { "name": "wingBack", "bone": "wingBack", "attachment": "wingback" },
     { "name": "tail", "bone": "tail", "attachment": "tail" },
@@ -261,6 +261,7 @@ std::string CrowFeather(double length) {
 }  // namespace Art::Kit
 
 KESTRUN_KIT_THEME(Crow) {
+    using namespace Art;
     using namespace Art::Kit;
     theme.Rig(WriteCrowRig);
     theme.Piece("animal", "crow", [] { return Crow(236); }, 230, 240);
