@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "tests/support/RunCommand.h"
@@ -47,9 +49,11 @@ TEST(KestrunCli, HeadlessRunKeepsTheRecordsInTheirStoredForm) {
         EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
         auto db = data.Path() / "preferences.sqlite";
         EXPECT_EQ(StoredString(db, "Data"), c.user) << c.seconds;
-        // The shipped game has three levels.
-        EXPECT_EQ(StoredString(db, "DataLevelNormal"),
-                  R"({"lastProcessing":0,"current":0,"lastWin":-1,"count":3,"maxStageIndex":0,"playedStageIndex":0})");
+        // The level record counts the levels the shipped game has.
+        const int levels =
+            nlohmann::json::parse(std::ifstream(std::string(KESTRUN_RESOURCES) + "/0GameConfig/GameConfig.json"))["levelCount"];
+        EXPECT_EQ(StoredString(db, "DataLevelNormal"), R"({"lastProcessing":0,"current":0,"lastWin":-1,"count":)" +
+                                                           std::to_string(levels) + R"(,"maxStageIndex":0,"playedStageIndex":0})");
     }
 }
 
