@@ -111,8 +111,8 @@ void StepAndDraw(Engine::Engine& engine, Window& window, Engine::DrawList& list,
 // paced by vsync and capped at 60 frames a second.
 void RunWindowed(Engine::Engine& engine, Window& window, std::optional<double> seconds);
 
-// Plays on the virtual clock (1/60 s a frame), drawing every frame, until
-// `atSeconds`; saves that frame. False (with the reason) when it cannot.
+// Plays on the virtual clock (1/60 s a frame) until
+// `atSeconds`, drawing only that frame, and saves it. False (with the reason) when it cannot.
 bool RunToScreenshot(Engine::Engine& engine, Window& window, double atSeconds, const std::filesystem::path& file,
                      std::string* error);
 

@@ -73,18 +73,23 @@ void RunWindowed(Engine::Engine& engine, Window& window, std::optional<double> s
 
 bool RunToScreenshot(Engine::Engine& engine, Window& window, double atSeconds, const std::filesystem::path& file,
                      std::string* error) {
-    Engine::DrawList list;
-    // Same reckoning as a headless --seconds run, so both reach the same moment.
+    // Same reckoning as a headless --seconds run, so both reach the same moment. The game
+    // does not depend on what is drawn, so only the frame that is saved is drawn: a picture
+    // a minute into a level then costs a second, not minutes of software rendering (and the
+    // offscreen driver, which never swaps, does not pile up a minute of queued GL work).
     double until = engine.Time().unscaledTime + atSeconds - 1e-9;
-    do {
+    while (true) {
         if (!window.PumpEvents()) {
             if (error) *error = "the window was closed before the screenshot";
             return false;
         }
-        StepAndDraw(engine, window, list, VirtualFrame);
+        engine.Frame(VirtualFrame);
         if (engine.Time().unscaledTime >= until) break;
-        window.Present();
-    } while (true);
+    }
+    Engine::DrawList list;
+    Engine::BuildDrawList(engine.GetScene(), engine.ScreenWidth(), engine.ScreenHeight(), list);
+    window.AddOverlays(list);
+    window.Draw(list);
     bool saved = window.SavePng(file);
     window.Present();
     if (!saved && error) *error = "cannot write " + file.string();
