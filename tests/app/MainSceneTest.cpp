@@ -1,10 +1,12 @@
 // Plays the shipped main scene with the shipped levels, headless, through real taps:
 // loading screen, level 1's story intro, the main menu, the story action, the first
-// stage's options, and the right option leading on to stage 2.
+// stage's options, the right option leading on to stage 2, and the rating offered
+// after level 6.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "Scripts/GameControl/GamePlayController.h"
 #include "Scripts/GameControl/LevelController.h"
 #include "Scripts/GameManager.h"
+#include "Scripts/Misc/SectionSettings.h"
 #include "Scripts/Core/LoadingIcon.h"
 #include "Scripts/UI/Menu.h"
 #include "Scripts/UI/Popup/RatingPopup.h"
@@ -143,6 +146,33 @@ protected:
         EXPECT_GT(particlesAt, backdropAt) << "the celebration is drawn under its popup";
     }
 
+    // Closes a fullscreen ad with its close button, as a player does between levels.
+    void CloseAnyFullscreenAd() {
+        auto* overlay = E().Service<Platform::IAdOverlay>();
+        auto view = overlay ? overlay->Fullscreen() : std::nullopt;
+        if (view && view->format != Platform::AdFormat::Rewarded) overlay->RequestClose();
+    }
+    // From a level's main menu to its win popup, tapping the start and every right option.
+    void PlayTheLevelToItsWin(Engine::Ui::UiDriver& driver, int level) {
+        ASSERT_TRUE(WaitFor([&] {
+            CloseAnyFullscreenAd();
+            return Level() && Level()->LevelId() == level && Active("UI/MainMenu") && Active("UI/MainMenu/StartText");
+        }, 90)) << "level " << level + 1 << "'s main menu never appeared";
+        Step(90);
+        ASSERT_TRUE(driver.ClickButton("Main/UI/MainMenu/TapArea")) << "the tap area could not be clicked";
+        const int stages = static_cast<int>(Level()->lstStageController.size());
+        for (int stage = 0; stage < stages; ++stage) {
+            ASSERT_TRUE(WaitFor([&] { return Options().size() >= 2 && Level()->currentStageId == stage; }, 90))
+                << "stage " << stage + 1 << "'s options never appeared";
+            Step(30);
+            auto* right = OptionOf(Kestrun::ClipType::Pass);
+            ASSERT_NE(right, nullptr) << "stage " << stage + 1 << " has no right option";
+            ASSERT_TRUE(driver.Click(right->Owner())) << "stage " << stage + 1 << "'s right option could not be clicked";
+            Step(10);
+        }
+        ASSERT_TRUE(WaitFor([&] { return Active("UI/WinPopup"); }, 90)) << "the win popup never appeared";
+    }
+
     Testing::TempDir data;
     std::unique_ptr<App::GameApp> app;
 };
@@ -254,6 +284,32 @@ TEST_F(MainSceneTest, ThreeRightOptionsWinTheLevelAndNextStartsLevelTwo) {
     Step(60);
     ASSERT_TRUE(driver.ClickButton("Main/UI/WinPopup/Buttons/Next")) << "the next button could not be clicked";
     ASSERT_TRUE(WaitFor([&] { return Level() && Level()->LevelId() == 1; }, 20)) << "level 2 did not start";
+}
+
+// With the shipped remote values the rating is asked for once, over the win of level 6;
+// the wins before it only lead on.
+TEST_F(MainSceneTest, TheRatingPopupOpensOverTheWinOfLevelSixAndNotBefore) {
+    Engine::Ui::UiDriver driver(E());
+    for (int level = 0; level < 6; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level + 1));
+        PlayTheLevelToItsWin(driver, level);
+        if (HasFatalFailure()) return;
+        Step(150);  // past the moment the win popup offers the rating
+        EXPECT_EQ(Active("UI/Rating"), level == 5);
+        if (level == 5) break;
+        ASSERT_TRUE(WaitFor([&] { return Active("UI/WinPopup/Buttons/Next"); }, 15)) << "no next button";
+        Step(60);
+        ASSERT_TRUE(driver.ClickButton("Main/UI/WinPopup/Buttons/Next")) << "the next button could not be clicked";
+    }
+    EXPECT_TRUE(Kestrun::SectionSettings::HasRate()) << "the rating popup would be offered again";
+
+    // The top star thanks the player, and the popup goes away by itself.
+    auto* rating = dynamic_cast<Kestrun::RatingPopup*>(Kestrun::Menu::instance->ratingPopup.Get());
+    ASSERT_NE(rating, nullptr);
+    Step(60);  // its entrance
+    ASSERT_TRUE(driver.Click(*rating->ListButton.back())) << "the top star could not be tapped";
+    ASSERT_TRUE(WaitFor([&] { return rating->ContentGoThankyou->ActiveInHierarchy(); }, 3)) << "no thank-you";
+    EXPECT_TRUE(WaitFor([&] { return !Active("UI/Rating"); }, 5)) << "the rating popup stayed open";
 }
 
 TEST_F(MainSceneTest, TheKeyboardPlaysTheStoryPicksOptionsAndLeavesFromTheMenu) {
