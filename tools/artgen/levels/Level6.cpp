@@ -50,7 +50,7 @@ std::string HotSand(double width) {
 }  // namespace
 
 KESTRUN_LEVEL_ART(Level6) {
-    Kit::Backdrop b = Sky(SkyKind::Sea, 66);
+    Kit::Backdrop b = Sky(SkyKind::Day, 66);  // the sea sky's palest blue is too near the top bar's cream
     b.Add(Sea(-0.6, 6));
     // the near water's surface, where the pier's posts go in
     for (double x = -8.4; x < 8.6; x += 0.6)
