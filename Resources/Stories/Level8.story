@@ -11,7 +11,7 @@ snippet pan_landing in $time
 snippet pan_river in $time
   action Move goTarget=["LevelCamera"] valueVectorTo=[-9.75,0,-10] easeType=InOutSine in $time
 snippet pan_grove in $time
-  action Move goTarget=["LevelCamera"] valueVectorTo=[-3.25,0,-10] easeType=InOutSine in $time
+  action Move goTarget=["LevelCamera"] valueVectorTo=[-4.0,0,-10] easeType=InOutSine in $time
 snippet pan_path in $time
   action Move goTarget=["LevelCamera"] valueVectorTo=[3.25,0,-10] easeType=InOutSine in $time
 snippet pan_palm in $time
@@ -37,7 +37,7 @@ props
   Log                          at -9.8,-3.24     order 11
   Hippo                        at -8.7,-3.9      order 11  hidden
   Hippoyawn                    at -9.5,-3.9      order 11  hidden
-  Vine                         at -9.65,6.0      order 13  hidden
+  Vine                         at -9.65,10.0     order 13  hidden
   Snake                        at 3.9,-3.0       order 12  flip
   Snakesleep                   at 3.9,-3.0       order 12  hidden  flip
   Snakerear                    at 3.9,-3.0       order 12  hidden  flip
@@ -124,18 +124,18 @@ stage river
 
   pass Vine
     show Vine in 0.05
-    + place Vine scale 1,0.1 turn -22.9
+    + place Vine scale 1,0.1 turn -13.8
     + sound Whoosh
     scale Vine to 1 in 0.5 ease OutBack                  # it unrolls from the canopy
-    jump Hero to -12.1,-2.4 height 0.4 in 0.3             # he catches its end
+    jump Hero to -12.1,-2.6 height 0.4 in 0.3             # he catches its end
     move Hero to -9.65,-2.9 in 0.55 ease InSine          # and swings, toes over the water
     + rotate Vine to 0 in 0.55 ease InSine
     + anim Hero climb for 1.1
     + sound Whoosh
-    move Hero to -6.99,-2.31 in 0.55 ease OutSine
-    + rotate Vine to 25 in 0.55 ease OutSine
+    move Hero to -6.99,-2.55 in 0.55 ease OutSine
+    + rotate Vine to 15 in 0.55 ease OutSine
     jump Hero to farbank height 0.6 in 0.5
-    + rotate Vine to -6 in 1.4 ease OutSine
+    + rotate Vine to -4 in 1.4 ease OutSine
     + place Dust at farbank
     + show Dust after 0.45
     cheer Hero
@@ -280,8 +280,8 @@ stage snake
     anim Hero surprised
     + hide Stick
     scale Hero to -1,1 in 0.05
-    move Hero to -1.5,-3 in 1.0 playing run               # and he runs
-    + repeat Step 6 in 1
+    move Hero to 0.4,-3 in 0.8 playing run                # and he runs
+    + repeat Step 5 in 0.8
     anim Hero scared for 0.8
 
 # The tall palm, and the Crow on its lookout.

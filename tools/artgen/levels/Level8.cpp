@@ -108,7 +108,7 @@ KESTRUN_LEVEL_ART(Level8) {
     art.Pictures({{"riverfront", 340, 180, At(-BX(-1.65) + 5, -BY(-3.0), 1, River({-1.65, 1.65}, -3.0, 1.6, 8))}});
     art.Pictures({{"seafront", 500, 500, At(250, 60, 1, SeaFront(500, 440, false, 8))}});
     art.Pictures({
-        Centred("vine", 160, 1300, Vine(630, 14)),  // by its top
+        Centred("vine", 160, 2100, Vine(1030, 14)),  // by its top, up in the canopy
         Centred("hippo", 320, 260, HippoBack(300)),
         Centred("hippoyawn", 400, 500, HippoYawn(360)),
         Centred("log", 240, 160, FloatingLog(200)),
