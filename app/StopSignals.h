@@ -2,7 +2,7 @@
 // Ctrl-C, SIGTERM and SIGHUP end the game in every mode. The first asks the run to stop
 // at its next frame (the loops read Requested()); a process still there a moment later
 // (a frame stuck decoding a huge picture, a headless run, a replay) ends at once, as does
-// a second signal. Progress is never at stake: every stored value is durable when set.
+// a second signal. Progress is never at stake: what a finished frame stored is durable.
 #include <atomic>
 
 namespace Brindlo::App::StopSignals {

@@ -39,6 +39,7 @@ LocalServices ProvideLocalServices(Engine::Engine& engine, const LocalServiceSet
         Engine::Log::Error("local services: " + error + "; events are kept in memory");
         s.events = EventStore::Open({}, clock, nullptr);
     }
+    CommitEventsEveryFrame(engine, s.events);
     s.notifications = LocalNotificationService::Open(dataDir, s.courier, settings, clock, &error);
     if (!s.notifications) {
         Engine::Log::Error("local services: " + error + "; notifications are kept in memory");

@@ -44,6 +44,7 @@ Engine::~Engine() {
     scene_->FlushDestroys();
     scene_.reset();
     systems_.clear();
+    prefs_->Commit();  // what teardown stored
     current_ = previous_;
 }
 
@@ -122,6 +123,9 @@ void Engine::Frame(double realDelta) {
     TickSystems(FramePhase::Late);
     // 7. deferred destroys
     scene_->FlushDestroys();
+    // 8. what the frame stored, in one synced commit; then the stores that batch by frame
+    prefs_->Commit();
+    TickSystems(FramePhase::End);
 }
 
 void Engine::RunFor(double seconds, double frameDelta) {

@@ -138,6 +138,7 @@ public:
     }
     std::optional<std::string> ReadMeta(std::string_view k) const override { return inner_->ReadMeta(k); }
     bool WriteMeta(std::string_view k, std::string_view v) override { return inner_->WriteMeta(k, v); }
+    bool Commit() override { return inner_->Commit(); }
 
 private:
     bool Touched(std::string_view key) const { return seen_.emplace(key).second; }

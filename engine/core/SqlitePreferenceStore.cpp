@@ -1,5 +1,7 @@
-// The preference store on SQLite: WAL with synchronous=FULL and one transaction
-// per set, so neither a crash nor a power loss loses a value whose set returned.
+// The preference store on SQLite: WAL with synchronous=FULL. The first write after
+// a commit opens a transaction and Commit (at the end of every frame) closes it, so
+// a frame's writes cost one sync and neither a crash nor a power loss loses what a
+// committed frame stored, nor keeps half of it.
 #include <sqlite3.h>
 
 #include <chrono>
@@ -57,10 +59,22 @@ public:
           remove_(db, "DELETE FROM prefs WHERE key = ?1"),
           metaSelect_(db, "SELECT value FROM meta WHERE key = ?1"),
           metaUpsert_(db, "INSERT INTO meta(key, value) VALUES(?1, ?2) "
-                          "ON CONFLICT(key) DO UPDATE SET value = excluded.value") {}
+                          "ON CONFLICT(key) DO UPDATE SET value = excluded.value"),
+          begin_(db, "BEGIN IMMEDIATE"),
+          commit_(db, "COMMIT") {}
+    ~SqlitePreferenceStore() override { Commit(); }
 
     // Every statement prepared: false for a file whose tables only look like ours.
-    bool Ready() const { return upsert_ && select_ && remove_ && metaSelect_ && metaUpsert_; }
+    bool Ready() const { return upsert_ && select_ && remove_ && metaSelect_ && metaUpsert_ && begin_ && commit_; }
+
+    bool Commit() override {
+        if (sqlite3_get_autocommit(db_)) return true;  // nothing written since the last commit
+        sqlite3_stmt* s = commit_.get();
+        Use use{s};
+        // On failure SQLite either keeps the transaction open (busy: the next commit retries)
+        // or has rolled it back (I/O error), which the log says.
+        return Step(s, "commit");
+    }
 
     bool SetString(std::string_view key, std::string_view value) override {
         return Set(key, ValueType::String, [&](sqlite3_stmt* s) {
@@ -98,6 +112,7 @@ public:
         return found;
     }
     bool DeleteKey(std::string_view key) override {
+        if (!Begin()) return false;
         sqlite3_stmt* s = remove_.get();
         Use use{s};
         BindText(s, 1, key);
@@ -113,6 +128,7 @@ public:
         return std::string(text ? text : "");
     }
     bool WriteMeta(std::string_view key, std::string_view value) override {
+        if (!Begin()) return false;
         sqlite3_stmt* s = metaUpsert_.get();
         Use use{s};
         BindText(s, 1, key);
@@ -121,14 +137,22 @@ public:
     }
 
 private:
+    // The frame's transaction, opened by its first write.
+    bool Begin() {
+        if (!sqlite3_get_autocommit(db_)) return true;
+        sqlite3_stmt* s = begin_.get();
+        Use use{s};
+        return Step(s, "begin");
+    }
     template <class Bind>
     bool Set(std::string_view key, ValueType type, Bind bind) {
+        if (!Begin()) return false;
         sqlite3_stmt* s = upsert_.get();
         Use use{s};
         BindText(s, 1, key);
         sqlite3_bind_int(s, 2, static_cast<int>(type));
         bind(s);
-        return Step(s, "write");  // autocommit: the statement is its own transaction
+        return Step(s, "write");
     }
     template <class Read>
     void Get(std::string_view key, ValueType type, Read read) const {
@@ -172,7 +196,7 @@ private:
         ~Connection() { sqlite3_close_v2(db); }
     } connection_;  // declared first: closed after every statement is finalized
     sqlite3* db_;
-    Statement upsert_, select_, remove_, metaSelect_, metaUpsert_;
+    Statement upsert_, select_, remove_, metaSelect_, metaUpsert_, begin_, commit_;
 };
 
 class MemoryPreferenceStore final : public PreferenceStore {
@@ -199,6 +223,7 @@ public:
         return it == meta_.end() ? std::nullopt : std::optional(it->second);
     }
     bool WriteMeta(std::string_view k, std::string_view v) override { return meta_[std::string(k)] = v, true; }
+    bool Commit() override { return true; }
 
 private:
     // Kept as given: a float through text would lose digits.

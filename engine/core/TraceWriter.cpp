@@ -68,6 +68,7 @@ public:
     // Engine bookkeeping (the device id) is not the game's and differs per install: not traced.
     std::optional<std::string> ReadMeta(std::string_view key) const override { return inner_->ReadMeta(key); }
     bool WriteMeta(std::string_view key, std::string_view value) override { return inner_->WriteMeta(key, value); }
+    bool Commit() override { return inner_->Commit(); }
 
 private:
     bool Report(std::string_view key, const nlohmann::json& value, bool written) {

@@ -32,8 +32,9 @@ struct EngineOptions {
     int screenHeight = 1920;
 };
 
-// Where a frame system runs within the frame.
-enum class FramePhase { Input, Animate, Late };
+// Where a frame system runs within the frame; End comes after the deferred destroys
+// and the preference commit, for work that closes the frame (stores committing it).
+enum class FramePhase { Input, Animate, Late, End };
 
 class FrameSystem {
 public:

@@ -8,8 +8,10 @@
 namespace Brindlo::Engine {
 
 // The persistent key/value store of strings, ints and floats. A key holds one
-// type; reading it as another type gives the default. Every set is durable when
-// it returns true.
+// type; reading it as another type gives the default. Sets are read back at once
+// and become durable together at the next Commit: the engine commits at the end
+// of every frame, so a frame's writes cost one synced transaction and what a
+// finished frame stored survives a crash.
 class PreferenceStore {
 public:
     virtual ~PreferenceStore() = default;
@@ -26,6 +28,10 @@ public:
     // Engine bookkeeping (device id, ...) kept apart from the game's keys.
     virtual std::optional<std::string> ReadMeta(std::string_view key) const = 0;
     virtual bool WriteMeta(std::string_view key, std::string_view value) = 0;
+
+    // Makes every write since the last commit durable, in one transaction; true when
+    // there was nothing to commit. A failed commit keeps the writes for the next one.
+    virtual bool Commit() = 0;
 };
 
 // The store at `file` (SQLite, WAL, synchronous=FULL). A file that is not a

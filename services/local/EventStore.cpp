@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "engine/core/PrivateFiles.h"
 #include "services/local/Sqlite.h"
@@ -20,7 +21,7 @@ const std::vector<std::string> schema = {
     "CREATE TABLE IF NOT EXISTS remote_state(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID",
 };
 
-// Keeps the newest events only: one transaction with the insert that makes it due.
+// Keeps the newest events only: in the frame of the insert that makes it due.
 bool Trim(Sql::Connection& c) {
     return c.Prepare("DELETE FROM events WHERE id <= (SELECT max(id) FROM events) - ?1")
         .Bind(1, static_cast<std::int64_t>(EventStore::MaxEvents))
@@ -60,35 +61,27 @@ std::shared_ptr<EventStore> EventStore::Open(const std::filesystem::path& dataDi
     return std::shared_ptr<EventStore>(new EventStore(std::move(db), std::move(clock)));
 }
 
-EventStore::~EventStore() = default;
-
 void EventStore::Record(const std::string& service, const std::string& name, const nlohmann::ordered_json& parameters,
                         double clock, const std::string& userId) {
     double time = UnixSeconds(Now(clock_));
     const bool trim = ++sinceTrim_ % TrimEvery == 0;
-    db_->Post([=, text = parameters.dump()](Sql::Connection& c) {
-        auto insert = [&] {
-            auto& s = c.Prepare(
-                "INSERT INTO events(time, clock, service, name, parameters, user_id) VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
-            s.Bind(1, time).Bind(2, clock).Bind(3, service).Bind(4, name).Bind(5, text);
-            if (userId.empty())
-                s.BindNull(6);
-            else
-                s.Bind(6, userId);
-            return s.Run();
-        };
-        if (trim)
-            c.Transaction([&] { return insert() && Trim(c); });
+    Gather([=, text = parameters.dump()](Sql::Connection& c) {
+        auto& s = c.Prepare(
+            "INSERT INTO events(time, clock, service, name, parameters, user_id) VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
+        s.Bind(1, time).Bind(2, clock).Bind(3, service).Bind(4, name).Bind(5, text);
+        if (userId.empty())
+            s.BindNull(6);
         else
-            insert();
+            s.Bind(6, userId);
+        return s.Run() && (!trim || Trim(c));
     });
 }
 
 void EventStore::SetUserProperty(const std::string& name, const std::string& value) {
     double time = UnixSeconds(Now(clock_));
-    db_->Post([=](Sql::Connection& c) {
-        c.Prepare("INSERT INTO user_properties(name, value, time) VALUES(?1, ?2, ?3) "
-                  "ON CONFLICT(name) DO UPDATE SET value = excluded.value, time = excluded.time")
+    Gather([=](Sql::Connection& c) {
+        return c.Prepare("INSERT INTO user_properties(name, value, time) VALUES(?1, ?2, ?3) "
+                         "ON CONFLICT(name) DO UPDATE SET value = excluded.value, time = excluded.time")
             .Bind(1, name)
             .Bind(2, value)
             .Bind(3, time)
@@ -98,6 +91,7 @@ void EventStore::SetUserProperty(const std::string& name, const std::string& val
 
 EventStore::RemoteSnapshot EventStore::LoadRemote() {
     RemoteSnapshot snapshot;
+    Commit();  // what this run wrote before is read back
     db_->Sync([&](Sql::Connection& c) {
         // Kept values went through the answer's limits; a store that holds more was
         // written by something else and is cleared rather than read at every launch.
@@ -138,23 +132,68 @@ EventStore::RemoteSnapshot EventStore::LoadRemote() {
 void EventStore::SaveFetch(const Values* fetched, const Platform::FetchInfo& info, std::optional<double> successTime) {
     std::optional<Values> copy;
     if (fetched) copy = *fetched;
-    db_->Post([copy, info, successTime](Sql::Connection& c) {
-        c.Transaction([&] {
-            bool ok = !copy || (ReplaceStage(c, "fetched", *copy) && PutState(c, "fetched_pending", "1"));
-            ok = ok && PutState(c, "fetch_status", std::to_string(static_cast<int>(info.status)));
-            ok = ok && PutState(c, "failure_reason", info.failureReason);
-            if (successTime) ok = ok && PutState(c, "last_success", nlohmann::json(*successTime).dump());
-            return ok;
-        });
+    Gather([copy, info, successTime](Sql::Connection& c) {
+        bool ok = !copy || (ReplaceStage(c, "fetched", *copy) && PutState(c, "fetched_pending", "1"));
+        ok = ok && PutState(c, "fetch_status", std::to_string(static_cast<int>(info.status)));
+        ok = ok && PutState(c, "failure_reason", info.failureReason);
+        if (successTime) ok = ok && PutState(c, "last_success", nlohmann::json(*successTime).dump());
+        return ok;
     });
 }
 
 void EventStore::SaveActivation(const Values& active) {
-    db_->Post([active](Sql::Connection& c) {
-        c.Transaction([&] { return ReplaceStage(c, "active", active) && PutState(c, "fetched_pending", "0"); });
+    Gather([active](Sql::Connection& c) {
+        return ReplaceStage(c, "active", active) && PutState(c, "fetched_pending", "0");
     });
 }
 
-void EventStore::Flush() { db_->Flush(); }
+void EventStore::Gather(Write write) {
+    std::lock_guard lock(pendingMutex_);
+    pending_.push_back(std::move(write));
+}
+
+void EventStore::Commit() {
+    std::vector<Write> writes;
+    {
+        std::lock_guard lock(pendingMutex_);
+        writes.swap(pending_);
+    }
+    if (writes.empty()) return;
+    db_->Post([writes = std::move(writes)](Sql::Connection& c) {
+        // One transaction, one sync; each write whole or not at all within it.
+        c.Transaction([&] {
+            for (const Write& write : writes) {
+                c.Exec("SAVEPOINT write");
+                if (!write(c)) c.Exec("ROLLBACK TO write");
+                c.Exec("RELEASE write");
+            }
+            return true;
+        });
+    });
+}
+
+void EventStore::Flush() {
+    Commit();
+    db_->Flush();
+}
+
+EventStore::~EventStore() { Commit(); }
+
+namespace {
+class EventCommitSystem final : public Engine::FrameSystem {
+public:
+    explicit EventCommitSystem(std::weak_ptr<EventStore> store) : store_(std::move(store)) {}
+    void Tick(Engine::Engine&) override {
+        if (auto store = store_.lock()) store->Commit();
+    }
+
+private:
+    std::weak_ptr<EventStore> store_;  // the services own it
+};
+}  // namespace
+
+void CommitEventsEveryFrame(Engine::Engine& engine, std::shared_ptr<EventStore> store) {
+    engine.AddSystem<EventCommitSystem>(Engine::FramePhase::End, std::move(store));
+}
 
 }  // namespace Brindlo::Services

@@ -2,21 +2,30 @@
 // events.sqlite in the data folder: what the game reported to the analytics,
 // attribution and other outside services (one row per event, tagged by service),
 // the analytics user properties, and the remote configuration's fetched and
-// active values. Writes are queued to the store's own thread, in order.
+// active values. The writes of a frame are gathered and handed to the store's own
+// thread at the frame's end as one transaction, in order.
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/analytics.h"
 #include "services/local/Common.h"
 
+namespace Brindlo::Engine {
+class Engine;
+}
+
 namespace Brindlo::Services {
 namespace Sql {
+class Connection;
 class Database;
 }
 
@@ -50,14 +59,25 @@ public:
     void SaveFetch(const Values* fetched, const Platform::FetchInfo& info, std::optional<double> successTime);
     void SaveActivation(const Values& active);
 
-    // Waits until every write handed over so far is on disk.
+    // Hands the writes gathered since the last commit to the store's thread, as one
+    // transaction (the engine's frame end does this).
+    void Commit();
+    // Commits, then waits until every write handed over so far is on disk.
     void Flush();
 
 private:
+    using Write = std::function<bool(Sql::Connection&)>;
     EventStore(std::shared_ptr<Sql::Database> db, WallClock clock) : db_(std::move(db)), clock_(std::move(clock)) {}
+    void Gather(Write write);
+
     std::shared_ptr<Sql::Database> db_;
     WallClock clock_;
     std::atomic<int> sinceTrim_{0};
+    std::mutex pendingMutex_;  // writes may come from service threads
+    std::vector<Write> pending_;
 };
+
+// Commits the event store at the end of every frame.
+void CommitEventsEveryFrame(Engine::Engine& engine, std::shared_ptr<EventStore> store);
 
 }  // namespace Brindlo::Services

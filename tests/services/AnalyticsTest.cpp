@@ -4,8 +4,10 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "platform/analytics.h"
 #include "platform/attribution.h"
@@ -65,6 +67,38 @@ TEST(EventStore, KeepsEventsInOrderAndPrintsThemAsJsonLines) {
     EXPECT_EQ(events[5]["name"], "set_user_property");
 
     EXPECT_EQ(Events(h, start + 5).size(), 4u);  // the report can start at a time
+}
+
+// What another process would read in the file.
+int EventRows(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    int count = -1;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM events", -1, &s, nullptr) == SQLITE_OK &&
+            sqlite3_step(s) == SQLITE_ROW)
+            count = sqlite3_column_int(s, 0);
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return count;
+}
+
+TEST(EventStore, AFramesEventsAreWrittenTogetherWhenTheFrameEnds) {
+    ServiceHarness h;
+    h.Frame();
+    h.services().events->Flush();
+    const auto file = h.DataDir() / "events.sqlite";
+    const int before = EventRows(file);
+    auto& analytics = h.Get<Platform::IAnalytics>();
+    for (const char* name : {"first", "second", "third"}) analytics.LogEvent(name, {});
+    // The store's thread would have written them by now if each were handed over alone.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(EventRows(file), before);
+    h.Frame();
+    h.services().events->Flush();
+    EXPECT_EQ(EventRows(file), before + 3);
+    EXPECT_EQ(Events(h).back()["name"], "third");
 }
 
 TEST(EventStore, TheStoreIsOwnerOnlyAndKeepsNoKey) {

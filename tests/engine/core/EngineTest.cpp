@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <stdexcept>
 #include <thread>
 
@@ -35,6 +37,47 @@ TEST(EngineTest, DeviceIdIsStableAcrossEnginesOnTheSameDataFolder) {
     TempDir otherInstall;
     Engine other(OnDisk(otherInstall.Path()));
     EXPECT_NE(other.DeviceId(), first);
+}
+
+// What another process would find in the file: the game keys committed so far.
+int CommittedKeys(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    int count = -1;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM prefs", -1, &s, nullptr) == SQLITE_OK &&
+            sqlite3_step(s) == SQLITE_ROW)
+            count = sqlite3_column_int(s, 0);
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return count;
+}
+
+TEST(EngineTest, AFramesPreferenceWritesReachTheFileTogetherWhenTheFrameEnds) {
+    struct Writer : FrameSystem {
+        std::filesystem::path file;
+        std::vector<int> committedDuringFrame;
+        void Tick(Engine& engine) override {
+            engine.Prefs().SetInt("a", 1);
+            engine.Prefs().SetString("b", "two");
+            engine.Prefs().SetInt("a", 3);
+            committedDuringFrame.push_back(CommittedKeys(file));
+            EXPECT_EQ(engine.Prefs().GetInt("a"), 3) << "a write is read back at once";
+        }
+    };
+    TempDir dir;
+    Engine engine(OnDisk(dir.Path()));
+    auto& writer = engine.AddSystem<Writer>(FramePhase::Late);
+    writer.file = dir.Path() / "preferences.sqlite";
+    engine.Frame(Testing::FrameDelta);
+    EXPECT_THAT(writer.committedDuringFrame, ElementsAre(0));
+    EXPECT_EQ(CommittedKeys(writer.file), 2);
+    engine.Prefs().SetInt("between frames", 4);  // the next frame's end commits it
+    EXPECT_EQ(CommittedKeys(writer.file), 2);
+    engine.Frame(Testing::FrameDelta);
+    EXPECT_THAT(writer.committedDuringFrame, ElementsAre(0, 2));
+    EXPECT_EQ(CommittedKeys(writer.file), 3);
 }
 
 TEST(EngineTest, OfflineMeansNotReachable) {

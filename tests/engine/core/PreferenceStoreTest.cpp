@@ -7,7 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 
@@ -298,18 +300,26 @@ bool ReadInt(int fd, int& out) {
     return true;
 }
 
-// Writes k<i> = i and last = i for i = 1, 2, ... and reports each i once both sets returned.
-[[noreturn]] void WriteUntilKilled(const fs::path& file, int ackFd) {
+// Frame i sets k<i> = i, then frame = i and its text twice over (as a record is written
+// more than once in a frame), commits as a frame ends, and reports i once the commit returned.
+[[noreturn]] void WriteFramesUntilKilled(const fs::path& file, int ackFd) {
     auto store = OpenPreferenceStore(file);
     for (int i = 1;; ++i) {
-        if (!store->SetInt("k" + std::to_string(i), i) || !store->SetInt("last", i)) ::_exit(2);
+        bool ok = store->SetInt("k" + std::to_string(i), i);
+        for (int twice = 0; twice < 2; ++twice)
+            ok = ok && store->SetInt("frame", i) && store->SetString("frame text", std::to_string(i));
+        if (!ok || !store->Commit()) ::_exit(2);
         if (!WriteAll(ackFd, &i, sizeof i)) ::_exit(3);
     }
 }
 
-TEST(PreferenceStoreProcessTest, AKillDuringWritesLosesNoAcknowledgedValue) {
+// A kill at any moment keeps every committed frame and exactly one frame's state: no
+// acknowledged value lost, no half of a frame stored. KESTRUN_KILL_ROUNDS runs more rounds.
+TEST(PreferenceStoreProcessTest, AKillAtAnyMomentKeepsEveryCommittedFrameWhole) {
+    const char* roundsText = std::getenv("KESTRUN_KILL_ROUNDS");
+    const int rounds = roundsText ? std::max(1, std::atoi(roundsText)) : 8;
     std::mt19937 rng(std::random_device{}());
-    for (int round = 0; round < 4; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         TempDir dir;
         const fs::path file = dir.Path() / "prefs.sqlite";
@@ -319,7 +329,7 @@ TEST(PreferenceStoreProcessTest, AKillDuringWritesLosesNoAcknowledgedValue) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             ::close(fds[0]);
-            WriteUntilKilled(file, fds[1]);
+            WriteFramesUntilKilled(file, fds[1]);
         }
         ::close(fds[1]);
 
@@ -337,10 +347,13 @@ TEST(PreferenceStoreProcessTest, AKillDuringWritesLosesNoAcknowledgedValue) {
         ASSERT_GE(acknowledged, killAfter);
 
         auto store = OpenPreferenceStore(file);
-        EXPECT_GE(store->GetInt("last", -1), acknowledged);
+        const int frame = store->GetInt("frame", -1);
+        EXPECT_GE(frame, acknowledged);
+        EXPECT_EQ(store->GetString("frame text"), std::to_string(frame)) << "a frame stored in part";
         int lost = 0;
-        for (int i = 1; i <= acknowledged; ++i) lost += store->GetInt("k" + std::to_string(i), -1) != i;
-        EXPECT_EQ(lost, 0) << "of " << acknowledged << " acknowledged values";
+        for (int i = 1; i <= frame; ++i) lost += store->GetInt("k" + std::to_string(i), -1) != i;
+        EXPECT_EQ(lost, 0) << "of " << frame << " committed frames";
+        EXPECT_FALSE(store->HasKey("k" + std::to_string(frame + 1))) << "a frame stored before its commit";
         store.reset();
         EXPECT_EQ(IntegrityOf(file), "ok");
     }
@@ -356,6 +369,7 @@ TEST(PreferenceStoreProcessTest, AKillDuringWritesLosesNoAcknowledgedValue) {
         failures += !store->SetInt(name + "/" + std::to_string(i), i);
         failures += !store->SetInt("shared", i);
         failures += !store->SetString(name + "/last", std::to_string(i));
+        failures += !store->Commit();
     }
     ::_exit(failures == 0 ? 0 : 1);
 }
