@@ -9,9 +9,9 @@
 #include "Scripts/GameTypes.h"
 #include "Scripts/UI/Popup/FailPopup.h"
 #include "Scripts/Utils.h"
-#include "engine/net/CurlImageDownloader.h"
 #include "engine/net/XdgUrlOpener.h"
 #include "platform/engine.h"
+#include "platform/engine/Net.h"
 #include "platform/engine/ui/Ui.h"
 #include "platform/tween.h"
 #include "platform/engine/SpriteRenderer.h"
@@ -35,9 +35,8 @@ Services::WallClock PinnedWallClock(const Engine::Engine& engine, double wallSta
 // never starts a browser.
 void ProvideNetServices(Engine::Engine& engine, const AppOptions& options, bool repeatable) {
     auto cacheFolder = engine.GetResources().ImageCacheFolder();
-    if (!repeatable && !options.offline && cacheFolder)
-        engine.ProvideService<Engine::IImageDownloader>(
-            std::make_shared<Engine::CurlImageDownloader>(engine.MainThread(), *cacheFolder));
+    if (!repeatable && !options.offline && cacheFolder && options.imageDownloads)
+        engine.ProvideService<Engine::IImageDownloader>(options.imageDownloads(engine, *cacheFolder));
     Engine::XdgUrlOpener::Launcher launcher = Engine::XdgUrlOpener::SpawnDetached;
     if (options.headless)
         launcher = [](const std::vector<std::string>& arguments) {

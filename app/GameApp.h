@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 
 namespace Brindlo::Engine {
 class Engine;
+class IImageDownloader;
 }
 
 namespace Brindlo::App {
@@ -28,6 +30,11 @@ struct AppOptions {
     std::filesystem::path recordFile;  // not empty: record the run's seed and input here
     std::filesystem::path traceFile;   // not empty: trace dispatches and preference writes here
     std::optional<Engine::Recording> replay;  // play this recording back (headless, saved data untouched)
+    // Picture downloads into `cacheFolder`, used in live windowed play only. The windowed
+    // build provides them, so the headless one links no network library; none: no downloads.
+    using ImageDownloads =
+        std::function<std::shared_ptr<Engine::IImageDownloader>(Engine::Engine&, const std::filesystem::path& cacheFolder)>;
+    ImageDownloads imageDownloads;
 };
 
 // The user's data folder: $XDG_DATA_HOME/kestrun, else ~/.local/share/kestrun.

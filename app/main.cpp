@@ -13,13 +13,17 @@
 #include "app/GameApp.h"
 #include "app/StopSignals.h"
 #include "app/ReplayActions.h"
+#include "app/WindowProcess.h"
 #include "services/Reports.h"
 #include "services/local/LocalSettings.h"
+#include "tools/autoplay/AutoplayRun.h"
+#if KESTRUN_WINDOW
+#include "engine/net/CurlImageDownloader.h"
 #include "frontend/sdl/Frontend.h"
 #include "frontend/sdl/SdlMixer.h"
 #include "platform/engine/Audio.h"
-#include "tools/autoplay/AutoplayRun.h"
 #include "tools/contactsheet/ContactSheet.h"
+#endif
 
 namespace {
 
@@ -89,11 +93,13 @@ WindowSize ParseWindowSize(const std::string& text) {
     return size;
 }
 
+#if KESTRUN_WINDOW
 int NoWindow(const std::string& reason) {
     std::fprintf(stderr, "kestrun: cannot open a window: %s\nRun kestrun --headless to play without one.\n",
                  reason.c_str());
     return 1;
 }
+#endif
 
 // A recording or trace file that cannot be written ends the run before it starts.
 bool SetupFailed(const Brindlo::App::GameApp& game) {
@@ -160,7 +166,6 @@ int main(int argc, char** argv) {
     Brindlo::App::StopSignals::Install();
     const auto started = std::chrono::steady_clock::now();
     using Brindlo::App::AppOptions;
-    namespace Frontend = Brindlo::Frontend;
     CLI::App cli{"Kestrun: a short animated story in levels; pick the right picture to move it on."};
     cli.set_version_flag("--version", "kestrun 0.1.0");
     AppOptions options;
@@ -239,6 +244,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kestrun: --autoplay plays with --headless or for a --screenshot\n");
         return 2;
     }
+#if !KESTRUN_WINDOW
+    // Everything that opens a window (play, captures, profiles, contact sheets) is the
+    // windowed build's, so a headless run loads no window, sound, font or network library.
+    if (!options.headless && !*replayOption && !*eventsCommand && !*notificationsCommand)
+        return Brindlo::App::RunInWindowProcess(argv);
+#endif
     // A bot run plays in a folder of its own unless it is given one: the player's progress stays as it was.
     std::optional<Brindlo::Autoplay::ScratchDataDir> scratchData;
     if ((autoplay.Requested() || *sheetsOption) && dataDir.empty()) {
@@ -279,6 +290,11 @@ int main(int argc, char** argv) {
         return RunHeadless(game, options);
     }
 
+#if KESTRUN_WINDOW
+    namespace Frontend = Brindlo::Frontend;
+    options.imageDownloads = [](Brindlo::Engine::Engine& engine, const std::filesystem::path& cacheFolder) {
+        return std::make_shared<Brindlo::Engine::CurlImageDownloader>(engine.MainThread(), cacheFolder);
+    };
     // Captures and profiles show nothing, so they need no display.
     bool offscreen = *screenshotOption || *profileOption || *sheetsOption;
     if (offscreen)
@@ -339,4 +355,7 @@ int main(int argc, char** argv) {
     }
     Frontend::RunWindowed(game.GetEngine(), *window, options.seconds);
     return 0;
+#else
+    return 1;  // handed over above
+#endif
 }
