@@ -299,6 +299,7 @@ std::unique_ptr<SqlitePreferenceStore> OpenStore(const std::filesystem::path& fi
         sqlite3_close_v2(db);
         return nullptr;
     }
+    SqliteStore::KeepLogAtClose(db);  // ours: a file of someone else's is left as it was found
     auto store = std::make_unique<SqlitePreferenceStore>(db);
     if (!store->Ready()) {
         Log::Error("preference store: " + file.string() + ": a statement does not prepare: " + sqlite3_errmsg(db));

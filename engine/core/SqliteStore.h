@@ -20,6 +20,11 @@ std::optional<std::string> SchemaDifference(sqlite3* db, const std::vector<std::
 // above all, which is someone's live data.
 bool IsForeign(int sqliteError);
 
+// Closing leaves the write-ahead log for the next open to read instead of copying it
+// into the file with two more syncs: nothing is less durable, and a short run ends sooner.
+// The log still folds back into the file while the store runs (SQLite's checkpoints).
+void KeepLogAtClose(sqlite3* db);
+
 // Renames `file` (and its -wal and -shm) to `<file>.unreadable-<stamp>` for a human to
 // look at; false when it cannot be moved. `what` names the store in the log.
 bool MoveAside(const std::filesystem::path& file, const std::string& what);

@@ -142,6 +142,8 @@ bool Connection::Transaction(const std::function<bool()>& body) {
     return false;
 }
 
+void Connection::KeepLogAtClose() { Engine::SqliteStore::KeepLogAtClose(db_); }
+
 std::string Connection::LastError() const { return sqlite3_errmsg(db_); }
 int Connection::LastErrorCode() const { return sqlite3_errcode(db_); }
 
@@ -182,6 +184,7 @@ std::unique_ptr<Connection> OpenWithSchema(const std::filesystem::path& file, co
         code = SQLITE_ERROR;
         return nullptr;
     }
+    connection->KeepLogAtClose();  // ours: a file of someone else's is left as it was found
     return connection;
 }
 

@@ -75,6 +75,8 @@ public:
     bool Transaction(const std::function<bool()>& body);
     std::string LastError() const;
     int LastErrorCode() const;
+    // Closing leaves the write-ahead log for the next open (Engine::SqliteStore::KeepLogAtClose).
+    void KeepLogAtClose();
     // What keeps the file from being the store `schema` makes; none when it is.
     std::optional<std::string> SchemaDifference(const std::vector<std::string>& schema) const;
 
