@@ -129,7 +129,7 @@ TEST(Autoplay, ALevelThatCannotGoOnIsReportedWithLevelStageAndTime) {
 TEST(Autoplay, BadValuesExitTwoWithAMessage) {
     TempDir data;
     for (const char* flags : {"--autoplay sideways", "--autoplay right --levels 3-1", "--autoplay right --levels 0-2",
-                              "--autoplay right --levels two", "--autoplay right --levels 1-9",
+                              "--autoplay right --levels two", "--autoplay right --levels 1-999",
                               "--autoplay right --speed fast", "--autoplay right --speed 0",
                               "--autoplay right --stall-seconds -5", "--levels 1-2", "--autoplay right --seconds 5"}) {
         CommandOutcome run = Autoplay(flags, data.Path());
