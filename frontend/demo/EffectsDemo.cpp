@@ -82,7 +82,7 @@ constexpr Placement Cells[] = {
     {"FireSparks", 1, 1, -1.25f, 1, 0, true},   {"Bubbles", 2, 1, -1.5f, 1, 0, false},
     {"Stars", 0, 2, 0, 0.5f, 2, false},         {"Confetti", 1, 2, 1.8f, 0.3f, 3, false},
     {"Rain", 2, 2, 1.9f, 0.2f, 0, false},       {"Snow", 0, 3, 1.9f, 0.25f, 0, false},
-    {"Leaves", 1, 3, 1.9f, 0.28f, 0, false},
+    {"Leaves", 1, 3, 1.9f, 0.28f, 0, false},   {"Steam", 2, 3, -1.5f, 1, 2, true},
 };
 
 void BuildDemo(Engine& engine) {
