@@ -3,6 +3,8 @@
 // the traveller's objects.
 #include "tools/artgen/kit/Desert.h"
 
+#include "tools/artgen/RigJson.h"
+#include "tools/artgen/kit/RigOut.h"
 #include "tools/artgen/kit/Themes.h"
 
 #include <algorithm>
@@ -37,7 +39,7 @@ Backdrop DuneSky(double horizon, unsigned seed) {
         const double y0 = top + (bottom - top) * i / n;
         b.Add(Rect(-20, y0, W + 40, i == n - 1 ? H - y0 + 40 : (bottom - top) / n + 2, 0, bands[i], 0));
     }
-    b.Add(At(BX(-2.8), BY(7.6), 1, Sun(120)));
+    b.Add(At(BX(3.3), BY(6.1), 1, Sun(100)));  // below where the top bar sits on every screen
     for (int i = 0; i < 3; ++i)  // a few thin wisps of cloud
         b.Add(At(BX(rng.Range(-6, 6)), BY(rng.Range(9, 12)), 1, Faded(0.7, Cloud(rng.Range(200, 300), "#FFF4DC", rng.Next()))));
     return b;
@@ -64,16 +66,19 @@ std::string DuneRows(double top, unsigned seed) {
 std::string Dune(double width, double height, unsigned seed) {
     Seeded rng(seed);
     const double hw = width / 2, cx = width * 0.08;
-    std::string s = Path("M" + P(-hw, 0) + " Q" + P(-hw * 0.45, -height * 0.35) + " " + P(cx - 30, -height + 6) + " Q" + P(cx, -height - 8) +
+    // The sunny face runs nearly straight from the foot to the crest, bulging a little.
+    std::string s = Path("M" + P(-hw, 0) + " Q" + P(-hw * 0.45, -height * 0.58) + " " + P(cx - 30, -height + 6) + " Q" + P(cx, -height - 8) +
                              " " + P(cx + 30, -height + 8) + " Q" + P(hw * 0.55, -height * 0.3) + " " + P(hw, 0) + " Z",
                          Sand, 8);
     // The shaded face beyond the crest.
     s += Path("M" + P(cx + 30, -height + 8) + " Q" + P(hw * 0.55, -height * 0.3) + " " + P(hw - 6, -4) + " L" + P(cx + 60, -4) + " Q" +
                   P(cx + 40, -height * 0.5) + " " + P(cx + 30, -height + 8) + " Z",
               SandDark, 0);
-    for (int i = 0; i < 5; ++i) {  // wind ripples on the sunny face
-        const double f = 0.2 + i * 0.14, x = -hw * (1 - f) + rng.Range(-10, 10), y = -height * f * 0.9;
-        s += Vein("M" + P(x - 40, y + 10) + " q" + P(40, -16) + " " + P(90, -6), SandDark, 5);
+    for (int i = 0; i < 5; ++i) {  // wind ripples on the sunny face, just under its surface
+        const double t = 0.15 + i * 0.16, u = 1 - t;
+        const double x = u * u * -hw + 2 * u * t * -hw * 0.45 + t * t * (cx - 30) + rng.Range(10, 30);
+        const double y = 2 * u * t * -height * 0.58 + t * t * (-height + 6) + 30;
+        s += Vein("M" + P(x - 30, y + 8) + " q" + P(30, -14) + " " + P(70, -10), SandDark, 5);
     }
     return s;
 }
@@ -86,10 +91,10 @@ std::string Pyramid(double width, bool door) {
         const double f = i / 7.0, y = -h * f, x0 = -hw + (hw + ridge) * f, x1 = hw - (hw - ridge) * f;
         s += Line(x0 + 4, y, x1 - 4, y, std::max(2.0, width / 120), StoneDeep.c_str());
     }
-    if (door) {
-        const double dw = width * 0.11, dh = width * 0.16;
-        s += Path("M" + P(-dw, 0) + " L" + P(-dw, -dh + dw * 0.6) + " L" + P(0, -dh) + " L" + P(dw, -dh + dw * 0.6) + " L" + P(dw, 0) + " Z",
-                  "#4A3428", std::max(4.0, width / 80));
+    if (door) {  // a tall doorway under a lintel, as high as a child and a half
+        const double dw = width * 0.12, dh = width * 0.3;
+        s += Rect(-dw - 12, -dh - 34, dw * 2 + 24, 34, 6, StoneShade, std::max(4.0, width / 80));
+        s += Rect(-dw, -dh, dw * 2, dh, 4, "#4A3428", std::max(4.0, width / 80));
     }
     return s + Path("M" + P(-hw, 0) + " L" + P(ridge, -h) + " L" + P(hw, 0) + " Z", "none", std::max(4.0, width / 60));
 }
@@ -131,18 +136,25 @@ std::string Mirage(double width) {
 
 std::string Sandstorm(double width, double height, unsigned seed) {
     Seeded rng(seed);
+    // Soft billows without the plum outline (weather, not a thing), darker low down,
+    // each rimmed in a deeper sand; swirls of blown sand across them.
+    const std::string tones[] = {"#C99E66", "#D6AE76", "#E2C08C", "#EDD3A6"};
+    const std::string rim = "#B58A56";
     std::string s;
-    const std::string tones[] = {"#D9B27A", "#E6C48E", "#C99E66"};
-    for (int i = 0; i < 22; ++i) {  // billows, big ones low
-        const double f = rng.Range(0, 1), r = height * rng.Range(0.12, 0.22) * (1.2 - f * 0.5);
-        const double x = rng.Range(-width / 2 + r, width / 2 - r), y = -r - f * (height - 2 * r);
-        s += Circle(x, y, r, tones[i % 3], 6);
+    for (int layer = 0; layer < 4; ++layer) {
+        for (int i = 0; i < 7; ++i) {
+            const double f = (layer + rng.Range(0, 1)) / 4, r = height * rng.Range(0.13, 0.2) * (1.15 - f * 0.45);
+            const double x = rng.Range(-width / 2 + r, width / 2 - r), y = -r - f * (height - 2 * r);
+            s += "<circle cx=\"" + Num(x) + "\" cy=\"" + Num(y) + "\" r=\"" + Num(r) + "\" fill=\"" + tones[layer] + "\" stroke=\"" + rim +
+                 "\" stroke-width=\"4\"/>";
+        }
     }
-    for (int i = 0; i < 7; ++i) {  // swirls of blown sand
-        const double x = rng.Range(-width * 0.4, width * 0.3), y = -rng.Range(height * 0.15, height * 0.85), r = rng.Range(30, 60);
-        s += Vein("M" + P(x, y) + " q" + P(r, -r) + " " + P(r * 2, 0) + " q" + P(-r * 0.5, r * 0.6) + " " + P(-r, 0), "#FFF1D0", 7);
+    for (int i = 0; i < 9; ++i) {
+        const double x = rng.Range(-width * 0.42, width * 0.3), y = -rng.Range(height * 0.12, height * 0.88), r = rng.Range(24, 52);
+        s += Vein("M" + P(x, y) + " q" + P(r, -r) + " " + P(r * 2, 0) + " q" + P(-r * 0.5, r * 0.6) + " " + P(-r, 0), "#FFF1D0", 6);
+        s += Vein("M" + P(x - r * 2.5, y + r * 0.8) + " l" + P(r * 1.6, 0), "#F8E3B8", 5);
     }
-    return s;
+    return Faded(0.8, s);
 }
 
 // ---- the camel, in its 220 px frame ----------------------------------------------------
@@ -191,12 +203,12 @@ std::string Camel(double height) {
 
 std::string ScorpionLegs() {
     std::string s;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4; ++i) {  // four pairs, each a bent leg to the front and one to the back
         const double x = -36 + i * 22;
-        s += Path("M" + P(x, 0) + " q" + P(-10, 8) + " " + P(-18, 26), "none", 8) +
-             Vein("M" + P(x, 0) + " q" + P(-10, 8) + " " + P(-18, 26), ScorpionShade, 4);
-        s += Path("M" + P(x + 4, 0) + " q" + P(10, 8) + " " + P(16, 26), "none", 8) +
-             Vein("M" + P(x + 4, 0) + " q" + P(10, 8) + " " + P(16, 26), ScorpionShade, 4);
+        for (double dir : {-1.0, 1.0}) {
+            const std::string d = "M" + P(x, 0) + " q" + P(dir * 12, -2) + " " + P(dir * 16, 24);
+            s += Path(d, "none", 9) + Vein(d, ScorpionShade, 5);
+        }
     }
     return s;
 }
@@ -246,6 +258,25 @@ std::string Goggles() {
     return s + Rect(92, 72, 16, 10, 4, Pal::StoneDark, 5);
 }
 
+std::string GogglesOn(double width) {
+    const double s = width / 140;
+    std::string t = Path("M" + P(-72 * s, 0) + " Q0 " + Num(-14 * s) + " " + P(72 * s, 0), "none", 12 * s) +
+                    Vein("M" + P(-72 * s, 0) + " Q0 " + Num(-14 * s) + " " + P(72 * s, 0), Pal::WoodDark, 7 * s);
+    for (double x : {-28.0, 28.0})
+        t += Circle(x * s, 0, 24 * s, Pal::StoneDark, 6) + Circle(x * s, 0, 16 * s, "#BFE6F7", 0) + Ellipse((x - 6) * s, -6 * s, 6 * s, 4 * s, Pal::White, 0);
+    return t + Rect(-8 * s, -5 * s, 16 * s, 10 * s, 4, Pal::StoneDark, 4);
+}
+
+std::string ScarfOn(double width) {
+    const double s = width / 120, hw = width / 2;
+    std::string t = Path("M" + P(52 * s, -10 * s) + " L" + P(70 * s, 60 * s) + " L" + P(40 * s, 56 * s) + " Z", Pal::Blue, 5);  // the loose end
+    t += Path("M" + P(-hw, -26 * s) + " Q0 " + Num(-10 * s) + " " + P(hw, -26 * s) + " L" + P(hw, 14 * s) + " Q0 " + Num(34 * s) + " " +
+                  P(-hw, 14 * s) + " Z",
+              Pal::Blue, 6);
+    for (int i = -1; i <= 1; ++i) t += Vein("M" + P(i * 30 * s, -12 * s) + " L" + P(i * 28 * s, 20 * s), "#8FB8F0", 5);
+    return t;
+}
+
 std::string HandFan() {
     std::string s = Path("M100 170 L20 90 Q100 -10 180 90 Z", Pal::Red, 8);
     for (int i = 0; i < 7; ++i) {
@@ -263,11 +294,169 @@ std::string HandMirror() {
 }
 
 std::string Sandal() {
-    return Path("M60 180 Q30 170 36 110 Q44 30 100 22 Q156 30 160 110 Q168 172 136 182 Z", Pal::WoodDark, 8) +
-           Path("M66 168 Q46 150 52 110 Q58 46 100 40 Q142 46 146 110 Q150 154 132 168 Z", Pal::Wood, 0) +
-           Path("M46 100 Q100 70 154 100", "none", 22) + Vein("M46 100 Q100 70 154 100", Pal::Red, 14) +
-           Path("M70 60 Q100 80 130 60", "none", 16) + Vein("M70 60 Q100 80 130 60", Pal::Red, 9);
+    // A sandal seen from above, toe at the top: the footprint-shaped sole, a strap over
+    // the toes and one round the heel.
+    const std::string sole = "M100 16 Q146 18 150 70 Q152 110 134 140 Q124 160 126 182 Q100 196 74 182 Q76 160 66 140 Q48 110 50 70 Q54 18 100 16 Z";
+    return Path(sole, Pal::WoodDark, 8) + Path("M100 30 Q134 32 136 72 Q138 106 122 134 Q114 150 116 170 Q100 180 84 170 Q86 150 78 134 Q62 106 64 72 Q66 32 100 30 Z", Pal::Wood, 0) +
+           Path("M56 74 Q100 50 144 74 L140 96 Q100 78 60 96 Z", Pal::Red, 6) + Path("M70 150 Q100 140 130 150 L128 166 Q100 158 72 166 Z", Pal::Red, 6);
 }
+
+
+// ---- the rigs --------------------------------------------------------------------------------
+// Bones with y up, laid out as Camel() and Scorpion() place the same parts.
+
+namespace {
+
+RigOut CamelRig() {
+    RigOut r;
+    r.folder = "Camel";
+    r.file = "camel.json";
+    r.parts = {{"body", 170, 150, 85, 100, CamelBody()},
+               {"neck", 140, 124, 20, 98, CamelNeck()},
+               {"leg", 40, 124, 20, 4, CamelLeg(false)},
+               {"leg_far", 40, 124, 20, 4, CamelLeg(true)},
+               {"tail", 30, 70, 20, 4, CamelTail()}};
+    r.bones = R"(    { "name": "root" },
+    { "name": "body", "parent": "root", "y": 136 },
+    { "name": "hindFar", "parent": "body", "x": -34, "y": -26 },
+    { "name": "foreFar", "parent": "body", "x": 58, "y": -26 },
+    { "name": "tail", "parent": "body", "x": -76, "y": 8 },
+    { "name": "hindNear", "parent": "body", "x": -50, "y": -26 },
+    { "name": "foreNear", "parent": "body", "x": 44, "y": -26 },
+    { "name": "neck", "parent": "body", "x": 58, "y": 12 })";
+    r.slots = R"(    { "name": "hindFar", "bone": "hindFar", "attachment": "leg_far" },
+    { "name": "foreFar", "bone": "foreFar", "attachment": "leg_far" },
+    { "name": "tail", "bone": "tail", "attachment": "tail" },
+    { "name": "body", "bone": "body", "attachment": "body" },
+    { "name": "hindNear", "bone": "hindNear", "attachment": "leg" },
+    { "name": "foreNear", "bone": "foreNear", "attachment": "leg" },
+    { "name": "neck", "bone": "neck", "attachment": "neck" })";
+    r.attachments = {{"hindFar", "leg_far"}, {"foreFar", "leg_far"}, {"tail", "tail"}, {"body", "body"},
+                     {"hindNear", "leg"},    {"foreNear", "leg"},    {"neck", "neck"}};
+    // Kneeling: the body down on folded legs, fore legs tucked back, hind legs forward.
+    const double down = -64, fold = 0.5;
+    auto kneeling = [&](double t) -> std::vector<BoneAnim> {
+        return {{"body", {}, {Tr(t, 0, down)}, {}},
+                {"foreNear", {Rot(t, -78)}, {}, {Sc(t, 1, fold)}},
+                {"foreFar", {Rot(t, -78)}, {}, {Sc(t, 1, fold)}},
+                {"hindNear", {Rot(t, 78)}, {}, {Sc(t, 1, fold)}},
+                {"hindFar", {Rot(t, 78)}, {}, {Sc(t, 1, fold)}}};
+    };
+    auto legs = [](double a, double b, double t0, double t1) {  // a swing between two angles over [t0, t1]
+        return std::vector<std::string>{Rot(t0, a), Rot((t0 + t1) / 2, b), Rot(t1, a)};
+    };
+    std::vector<BoneAnim> rest = kneeling(0);
+    rest[0].scale = {Sc(0, 1, 1), Sc(1, 1.02, 0.98), Sc(2, 1, 1)};
+    rest.push_back({"neck", {Rot(0, 6), Rot(1, 10), Rot(2, 6)}, {}, {}});
+    rest.push_back({"tail", {Rot(0, -6), Rot(1, 6), Rot(2, -6)}, {}, {}});
+    std::vector<BoneAnim> kneel = {
+        {"body", {}, {Tr(0, 0, 0), Tr(0.4, 0, -20), Tr(1.0, 0, down)}, {}},
+        {"foreNear", {Rot(0, 0), Rot(0.4, -60), Rot(1.0, -78)}, {}, {Sc(0, 1, 1), Sc(0.4, 1, 0.7), Sc(1.0, 1, fold)}},
+        {"foreFar", {Rot(0, 0), Rot(0.4, -60), Rot(1.0, -78)}, {}, {Sc(0, 1, 1), Sc(0.4, 1, 0.7), Sc(1.0, 1, fold)}},
+        {"hindNear", {Rot(0, 0), Rot(0.4, 20), Rot(1.0, 78)}, {}, {Sc(0, 1, 1), Sc(0.4, 1, 0.9), Sc(1.0, 1, fold)}},
+        {"hindFar", {Rot(0, 0), Rot(0.4, 20), Rot(1.0, 78)}, {}, {Sc(0, 1, 1), Sc(0.4, 1, 0.9), Sc(1.0, 1, fold)}},
+        {"neck", {Rot(0, 0), Rot(0.4, -8), Rot(1.0, 6)}, {}, {}}};
+    std::vector<BoneAnim> rise = {
+        {"body", {}, {Tr(0, 0, down), Tr(0.5, 0, -30), Tr(1.0, 0, 0)}, {}},
+        {"foreNear", {Rot(0, -78), Rot(0.5, -40), Rot(1.0, 0)}, {}, {Sc(0, 1, fold), Sc(0.5, 1, 0.8), Sc(1.0, 1, 1)}},
+        {"foreFar", {Rot(0, -78), Rot(0.5, -40), Rot(1.0, 0)}, {}, {Sc(0, 1, fold), Sc(0.5, 1, 0.8), Sc(1.0, 1, 1)}},
+        {"hindNear", {Rot(0, 78), Rot(0.5, 30), Rot(1.0, 0)}, {}, {Sc(0, 1, fold), Sc(0.5, 1, 0.8), Sc(1.0, 1, 1)}},
+        {"hindFar", {Rot(0, 78), Rot(0.5, 30), Rot(1.0, 0)}, {}, {Sc(0, 1, fold), Sc(0.5, 1, 0.8), Sc(1.0, 1, 1)}},
+        {"neck", {Rot(0, 6), Rot(0.5, -6), Rot(1.0, 0)}, {}, {}}};
+    r.animations = {
+        Anim("idle", 2.0,
+             {{"body", {}, {}, {Sc(0, 1, 1), Sc(1, 1.02, 0.98), Sc(2, 1, 1)}},
+              {"neck", {Rot(0, 0), Rot(1, 5), Rot(2, 0)}, {}, {}},
+              {"tail", {Rot(0, -8), Rot(1, 8), Rot(2, -8)}, {}, {}}}),
+        Anim("walk", 0.8,
+             {{"body", {}, {Tr(0, 0, 0), Tr(0.2, 0, 5), Tr(0.4, 0, 0), Tr(0.6, 0, 5), Tr(0.8, 0, 0)}, {}},
+              {"hindNear", legs(16, -16, 0, 0.8), {}, {}},
+              {"foreFar", legs(16, -16, 0, 0.8), {}, {}},
+              {"foreNear", legs(-16, 16, 0, 0.8), {}, {}},
+              {"hindFar", legs(-16, 16, 0, 0.8), {}, {}},
+              {"neck", {Rot(0, 0), Rot(0.2, -4), Rot(0.4, 0), Rot(0.6, -4), Rot(0.8, 0)}, {}, {}},
+              {"tail", {Rot(0, -10), Rot(0.4, 10), Rot(0.8, -10)}, {}, {}}}),
+        Anim("kneel", 1.0, kneel),
+        Anim("rest", 2.0, rest),
+        Anim("rise", 1.0, rise),
+        // Startled: the head flung up, a hop.
+        Anim("react", 0.8,
+             {{"body", {}, {Tr(0, 0, 0), Tr(0.2, 0, 24), Tr(0.4, 0, 0), Tr(0.8, 0, 0)}, {}},
+              {"neck", {Rot(0, 0), Rot(0.2, 18), Rot(0.8, 0)}, {}, {}},
+              {"tail", {Rot(0, 0), Rot(0.2, 30), Rot(0.8, 0)}, {}, {}}}),
+    };
+    return r;
+}
+
+RigOut ScorpionRig() {
+    RigOut r;
+    r.folder = "Scorpion";
+    r.file = "scorpion.json";
+    r.parts = {{"body", 156, 60, 76, 30, ScorpionBody()},
+               {"tail", 90, 116, 36, 100, ScorpionTail()},
+               {"claw", 80, 54, 8, 40, ScorpionClaw()},
+               {"legs", 130, 36, 62, 4, ScorpionLegs()}};
+    r.bones = R"(    { "name": "root" },
+    { "name": "body", "parent": "root", "y": 34 },
+    { "name": "clawFar", "parent": "body", "x": 50, "y": 6 },
+    { "name": "tail", "parent": "body", "x": -58, "y": 0 },
+    { "name": "legs", "parent": "body", "y": -6 },
+    { "name": "clawNear", "parent": "body", "x": 54, "y": -4 })";
+    r.slots = R"(    { "name": "clawFar", "bone": "clawFar", "attachment": "claw" },
+    { "name": "tail", "bone": "tail", "attachment": "tail" },
+    { "name": "legs", "bone": "legs", "attachment": "legs" },
+    { "name": "body", "bone": "body", "attachment": "body" },
+    { "name": "clawNear", "bone": "clawNear", "attachment": "claw" })";
+    r.attachments = {{"clawFar", "claw"}, {"tail", "tail"}, {"legs", "legs"}, {"body", "body"}, {"clawNear", "claw"}};
+    r.animations = {
+        Anim("idle", 1.6,
+             {{"tail", {Rot(0, -4), Rot(0.8, 6), Rot(1.6, -4)}, {}, {}},
+              {"clawNear", {Rot(0, 0), Rot(0.8, 10), Rot(1.6, 0)}, {}, {}},
+              {"clawFar", {Rot(0, 8), Rot(0.8, 0), Rot(1.6, 8)}, {}, {}},
+              {"body", {}, {Tr(0, 0, 0), Tr(0.8, 0, 2), Tr(1.6, 0, 0)}, {}}}),
+        Anim("walk", 0.5,
+             {{"legs", {}, {}, {Sc(0, 1, 1), Sc(0.125, 0.9, 1), Sc(0.25, 1, 1), Sc(0.375, 0.9, 1), Sc(0.5, 1, 1)}},
+              {"body", {}, {Tr(0, 0, 0), Tr(0.125, 0, 3), Tr(0.25, 0, 0), Tr(0.375, 0, 3), Tr(0.5, 0, 0)}, {}},
+              {"tail", {Rot(0, -6), Rot(0.25, 6), Rot(0.5, -6)}, {}, {}}}),
+        // Claws snapping and the sting jabbing forward.
+        Anim("snap", 0.8,
+             {{"clawNear", {Rot(0, 0), Rot(0.1, 24), Rot(0.2, -8), Rot(0.3, 24), Rot(0.4, -8), Rot(0.8, 0)}, {}, {}},
+              {"clawFar", {Rot(0, 0), Rot(0.1, -8), Rot(0.2, 24), Rot(0.3, -8), Rot(0.4, 24), Rot(0.8, 0)}, {}, {}},
+              {"tail", {Rot(0, 0), Rot(0.3, 10), Rot(0.45, -22), Rot(0.8, 0)}, {}, {}},
+              {"body", {}, {Tr(0, 0, 0), Tr(0.45, 8, 0), Tr(0.8, 0, 0)}, {}}}),
+        // Dazzled: claws up before its eyes, a jump back, the tail drooping.
+        Anim("react", 0.8,
+             {{"clawNear", {Rot(0, 0), Rot(0.2, 70), Rot(0.8, 62)}, {}, {}},
+              {"clawFar", {Rot(0, 0), Rot(0.2, 64), Rot(0.8, 56)}, {}, {}},
+              {"body", {Rot(0, 0), Rot(0.2, 8), Rot(0.8, 4)}, {Tr(0, 0, 0), Tr(0.2, -14, 10), Tr(0.4, -18, 0), Tr(0.8, -18, 0)}, {}},
+              {"tail", {Rot(0, 0), Rot(0.3, -30), Rot(0.8, -24)}, {}, {}}}),
+    };
+    return r;
+}
+
+}  // namespace
+
+void WriteDesertRigs(const std::filesystem::path& res) {
+    CamelRig().Write(res);
+    ScorpionRig().Write(res);
+}
+
+// ---- the objects a level taps that are drawn from the desert's pieces -----------------------
+
+namespace {
+std::string CamelCard() { return At(96, 188, 0.78, Camel(220)); }
+std::string BirdsCard() {
+    return At(70, 120, 1, Bird(70)) + At(140, 80, 1, Bird(56)) + Vein("M20 160 q20 -12 40 0", "#8FB8F0", 5) +
+           Vein("M120 170 q20 -12 40 0", "#8FB8F0", 5);
+}
+std::string MirageCard() {
+    std::string s = Ellipse(100, 120, 84, 40, "#86D0EA", 7) + Ellipse(100, 116, 64, 24, "#BFE6F7", 0);
+    for (int i = 0; i < 3; ++i) s += Vein("M" + P(50 + i * 10, 104 + i * 12) + " q20 -8 40 0 q20 8 40 0", Pal::White, 6);
+    return s + At(100, 70, 1, Sun(16));
+}
+std::string CactusCard() { return At(100, 190, 0.85, Cactus(200)); }
+std::string TentCard() { return At(100, 180, 0.58, Tent(300, Pal::Orange)); }
+}  // namespace
 
 }  // namespace Art::Kit
 
@@ -278,6 +467,12 @@ KESTRUN_KIT_THEME(Desert) {
     theme.Item("handfan", HandFan);
     theme.Item("handmirror", HandMirror);
     theme.Item("sandal", Sandal);
+    theme.Item("camel", CamelCard);
+    theme.Item("birds", BirdsCard);
+    theme.Item("mirage", MirageCard);
+    theme.Item("cactus", CactusCard);
+    theme.Item("camptent", TentCard);
+    theme.Rig(WriteDesertRigs);
     theme.Piece("backdrop", "dunes", [] {
         Backdrop b = DuneSky(0.5, 1);
         b.Add(DuneRows(-1.0));

@@ -3,6 +3,7 @@
 // Same conventions as Kit.h; docs/kit.md "Desert" lists them.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,10 +24,11 @@ std::string DuneRows(double top, unsigned seed = 1);
 // One big dune `width` px across its foot, its crest `height` px up and a little
 // right of centre: the sunny face on the left, the shaded one on the right.
 std::string Dune(double width, double height, unsigned seed = 1);
-// A pyramid of sandstone courses `width` px across its foot; with `door`, a dark
-// doorway at the foot of its face.
+// A pyramid of sandstone courses `width` px across its foot, 0.62 of that high; with
+// `door`, a dark doorway 0.24 x 0.3 of its width at the foot of its face, under a lintel.
 std::string Pyramid(double width, bool door = false);
-// The stone slab that shuts a pyramid's doorway, `width` px wide, carved with the sun.
+// The stone slab that shuts a pyramid's doorway, `width` px wide and 1.25 of that
+// high, carved with the sun.
 std::string PyramidDoor(double width);
 // A pool in the sand with palms and reeds, `width` px across.
 std::string Oasis(double width);
@@ -39,6 +41,9 @@ std::string Camel(double height);
 // A scorpion facing right, `width` px long, its tail curled up over its back.
 std::string Scorpion(double width);
 
+// Goggles and a scarf as worn, drawn about their centre, `width` px across a face.
+std::string GogglesOn(double width);
+std::string ScarfOn(double width);
 // The parts the camel and scorpion rigs hang on their bones, in a frame of the
 // animal's own at 220 px (camel) and 200 px (scorpion): each drawn about its pivot.
 std::string CamelBody();
@@ -50,8 +55,13 @@ std::string ScorpionTail();  // from its root at the back of the body
 std::string ScorpionClaw();  // arm and pincer, from the shoulder
 std::string ScorpionLegs();
 
+// The rigs, from the same parts: Skeletons/camel.json (idle, walk, kneel, rest,
+// rise, react) and Skeletons/scorpion.json (idle, walk, snap, react).
+void WriteDesertRigs(const std::filesystem::path& res);
+
 // ---- objects (the 200 x 200 box of everyday objects; the theme adds them to Items()
-// as "goggles", "handfan", "handmirror" and "sandal") -----------------------------------
+// as "goggles", "handfan", "handmirror", "sandal", "camel", "birds", "mirage",
+// "cactus" and "camptent") ------------------------------------------------------------
 std::string Goggles();  // goggles and a scarf
 std::string HandFan();
 std::string HandMirror();
