@@ -50,7 +50,7 @@ public:
         const Vec2 at = Owner().WorldPosition().XY();
         if (ground) {
             const Color grass(0.55f, 0.8f, 0.37f, 1);
-            const Rect r{at.x - 1.7f, at.y - 1.6f, 3.4f, 0.35f};
+            const Rect r{at.x - 1.25f, at.y - 1.6f, 2.5f, 0.35f};
             DrawCommand& strip = out.commands.emplace_back();
             strip.vertices = {{{r.x, r.y}, {0, 1}, grass},
                               {{r.x + r.width, r.y}, {1, 1}, grass},
@@ -60,7 +60,7 @@ public:
         DrawCommand& text = out.commands.emplace_back();
         text.text = label;
         text.fontSize = 0.36f;
-        text.rect = {at.x - 1.7f, at.y - 2.3f, 3.4f, 0.5f};
+        text.rect = {at.x - 1.3f, at.y - 2.3f, 2.6f, 0.5f};
         text.textColor = Color(0.23f, 0.18f, 0.29f, 1);  // the outline plum
         text.sortingOrder = 100;
     }
@@ -75,14 +75,15 @@ struct Placement {
     bool ground;
 };
 
-// Three columns of 3.6 world units, four rows of 4.8: the whole 10.8 x 19.2 view.
+// Four columns of 2.7 world units, four rows of 4.8: the whole 10.8 x 19.2 view.
 constexpr Placement Cells[] = {
-    {"Splash", 0, 0, -1.25f, 1, 1, true},       {"Dust", 1, 0, -1.25f, 1, 1, true},
-    {"SmokePuff", 2, 0, -0.8f, 1, 1.3f, false}, {"Sparkle", 0, 1, 0, 1, 0, false},
-    {"FireSparks", 1, 1, -1.25f, 1, 0, true},   {"Bubbles", 2, 1, -1.5f, 1, 0, false},
-    {"Stars", 0, 2, 0, 0.5f, 2, false},         {"Confetti", 1, 2, 1.8f, 0.3f, 3, false},
-    {"Rain", 2, 2, 1.9f, 0.2f, 0, false},       {"Snow", 0, 3, 1.9f, 0.25f, 0, false},
-    {"Leaves", 1, 3, 1.9f, 0.28f, 0, false},   {"Steam", 2, 3, -1.5f, 1, 2, true},
+    {"Splash", 0, 0, -1.25f, 1, 1, true},        {"Dust", 1, 0, -1.25f, 1, 1, true},
+    {"SmokePuff", 2, 0, -0.8f, 1, 1.3f, false},  {"Steam", 3, 0, -1.5f, 0.8f, 2, true},
+    {"Sparkle", 0, 1, 0, 1, 0, false},           {"FireSparks", 1, 1, -1.25f, 1, 0, true},
+    {"Bubbles", 2, 1, -1.5f, 1, 0, false},       {"Stars", 3, 1, 0, 0.45f, 2, false},
+    {"Confetti", 0, 2, 1.8f, 0.24f, 3, false},   {"Rain", 1, 2, 1.9f, 0.17f, 0, false},
+    {"Snow", 2, 2, 1.9f, 0.2f, 0, false},        {"Leaves", 3, 2, 1.9f, 0.22f, 0, false},
+    {"Sandstorm", 0, 3, 0, 0.15f, 0, false},
 };
 
 void BuildDemo(Engine& engine) {
@@ -95,7 +96,7 @@ void BuildDemo(Engine& engine) {
     camera.backgroundColor = Color(0.66f, 0.87f, 0.96f, 1);  // the sky of the art
 
     for (const Placement& p : Cells) {
-        const float x = -3.6f + 3.6f * static_cast<float>(p.column), y = 7.2f - 4.8f * static_cast<float>(p.row);
+        const float x = -4.05f + 2.7f * static_cast<float>(p.column), y = 7.2f - 4.8f * static_cast<float>(p.row);
         char json[1024];
         std::snprintf(json, sizeof json,
                       R"({"name": "%s", "position": [%g, %g, 0], "components": [{"type": "Cell", "label": "%s", "ground": %s}],
