@@ -362,7 +362,7 @@ stage scorpion
     move Scorpion to -1.6,-3 in 0.9 playing walk
     + anim Hero scared for 0.9
     place Hero at pause scale -1,1 in 0.05
-    move Hero to -7.5,-3 in 1.2 playing run
+    move Hero to -7.5,-3 in 1.2 playing run track1 face/scared
     + sound Whoosh
     anim Scorpion snap
 
