@@ -107,12 +107,13 @@ std::string TownGate(double width) {
 Backdrop TownSky(unsigned seed) {
     Seeded rng(seed);
     Backdrop b;
-    b.defs = VerticalGradient("townsky", {"#F6B77A", "#FAD29A", "#FDE9C4", "#FFF4DE"});
+    // never as pale as the cream of the top bar's numbers, which would lose their fill
+    b.defs = VerticalGradient("townsky", {"#F6B77A", "#F8C68C", "#FAD3A0", "#FBDCB0"});
     b.body = Rect(-20, -20, BackdropW + 40, BackdropH + 40, 0, "url(#townsky)", 0);
-    // the sun low on the right, clear of the score at the top of the screen
+    // the sun low on the right and the clouds below the top bar, clear of the score
     b.Add(At(BX(3.3), BY(5.6), 1, Sun(80)));
     for (int i = 0; i < 4; ++i)
-        b.Add(At(BX(rng.Range(-6.5, 6.5)), BY(rng.Range(4.0, 10.5)), 1, Faded(0.8, Cloud(rng.Range(160, 260), "#FFF6E6", rng.Next()))));
+        b.Add(At(BX(rng.Range(-6.5, 6.5)), BY(rng.Range(3.8, 7.0)), 1, Faded(0.8, Cloud(rng.Range(160, 260), "#FFF6E6", rng.Next()))));
     // birds far off
     for (int i = 0; i < 5; ++i) {
         const double x = BX(rng.Range(-5, 0)), y = BY(rng.Range(5.5, 7.5)), w = rng.Range(10, 16);
