@@ -25,7 +25,9 @@ namespace Brindlo::ContactSheet {
 namespace {
 
 constexpr double FrameDelta = 1.0 / 60.0;
-constexpr double MaxGameSeconds = 30 * 60;
+// A level played wrong first (every fail, continue and restart) takes two to three
+// minutes; the bot is given far more, per level it plays, before a run counts as stuck.
+constexpr double MaxGameSecondsPerLevel = 10 * 60;
 constexpr int Columns = 4;
 constexpr int Shrink = 2;  // each shot at half size
 constexpr int Gap = 12;
@@ -171,9 +173,11 @@ int PlayThroughMoments(Engine::Engine& engine, Frontend::Window& window, const A
                        const MomentHandler& onMoment) {
     const auto* config = Kestrun::GameConfigManager::Instance();
     const int shipped = config ? config->GameConfig().levelCount : 1;
-    Autoplay::AutoplayBot bot(engine, options, std::min(options.lastLevel.value_or(shipped), shipped));
+    const int lastLevel = std::min(options.lastLevel.value_or(shipped), shipped);
+    Autoplay::AutoplayBot bot(engine, options, lastLevel);
     MomentWatcher watcher(engine, window, onMoment);
-    for (double t = 0; t < MaxGameSeconds && bot.GetStatus() == Autoplay::AutoplayBot::Status::Playing; t += FrameDelta) {
+    const double maxGameSeconds = MaxGameSecondsPerLevel * std::max(lastLevel, 1);
+    for (double t = 0; t < maxGameSeconds && bot.GetStatus() == Autoplay::AutoplayBot::Status::Playing; t += FrameDelta) {
         if (!window.PumpEvents()) break;
         engine.Frame(FrameDelta);
         if (!watcher.Look()) bot.Step();
