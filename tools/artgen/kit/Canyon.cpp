@@ -204,7 +204,7 @@ std::string Overhang(double width) {
     return s + Path(d, "none", 7);
 }
 
-std::string Boulder(double width, unsigned seed) {
+std::string CanyonBoulder(double width, unsigned seed) {
     Seeded rng(seed);
     const double r = width / 2;
     // a lumpy round: eight corners joined by curves through the midpoints
@@ -328,7 +328,7 @@ KESTRUN_KIT_THEME(Canyon) {
     theme.Piece("canyon", "mesa", [] { return Mesa(360, 260); }, 370, 270);
     theme.Piece("canyon", "rope-bridge", [] { return RopeBridge(500, -90, 80); }, 520, 300);
     theme.Piece("canyon", "overhang", [] { return Overhang(300); }, 320, 180);
-    theme.Piece("canyon", "boulder", [] { return Boulder(120, 3); }, 130, 130, true);
+    theme.Piece("canyon", "boulder", [] { return CanyonBoulder(120, 3); }, 130, 130, true);
     theme.Piece("canyon", "ledge", [] { return Ledge(160); }, 180, 90);
     theme.Piece("canyon", "vulture", [] { return Vulture(200); }, 160, 210);
     theme.Piece("canyon", "vulture-flying", [] { return Vulture(120, true); }, 300, 140, true);

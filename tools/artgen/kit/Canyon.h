@@ -42,7 +42,7 @@ std::string RopeBridge(double span, double gapFrom = 0, double gapTo = 0);
 // its underside at y = 0 (something stands under it on the path below).
 std::string Overhang(double width);
 // A rounded red boulder `width` px across, about its centre.
-std::string Boulder(double width, unsigned seed = 1);
+std::string CanyonBoulder(double width, unsigned seed = 1);
 // A rock ledge `width` px, its top at y = 0: somewhere to land halfway down a cliff.
 std::string Ledge(double width);
 // A bald vulture, facing left, `height` px: hunched on its perch, or with its wings

@@ -72,8 +72,8 @@ KESTRUN_LEVEL_ART(Level14) {
     const std::string plank = Rect(-190, -24, 380, 14, 4, Pal::Wood, 5) + Rect(-186, -12, 372, 12, 4, "#D69B62", 5);
     art.Pictures({Standing("boards", 390, 30, plank), Standing("rock", 200, 100, Rock(190, "#C2603F", 14)),
                   Standing("vulture", 170, 200, Vulture(195)), {"vultureflying", 340, 170, At(170, 85, 1, Vulture(145, true))},
-                  {"overhang", 330, 190, At(175, 176, 1, Overhang(300))}, {"boulder", 120, 120, At(60, 60, 1, Boulder(110, 14))},
-                  {"pebbles", 160, 60, At(30, 30, 1, Boulder(34, 1)) + At(84, 24, 1, Boulder(28, 2)) + At(130, 34, 1, Boulder(38, 3))},
+                  {"overhang", 330, 190, At(175, 176, 1, Overhang(300))}, {"boulder", 120, 120, At(60, 60, 1, CanyonBoulder(110, 14))},
+                  {"pebbles", 160, 60, At(30, 30, 1, CanyonBoulder(34, 1)) + At(84, 24, 1, CanyonBoulder(28, 2)) + At(130, 34, 1, CanyonBoulder(38, 3))},
                   {"dusty", 90, 60,
                    Ellipse(24, 30, 18, 12, "#B98A62", 0) + Ellipse(62, 26, 20, 13, "#B98A62", 0) + Ellipse(44, 44, 24, 9, "#A67852", 0)},
                   {"handle", 80, 150, At(40, 130, 0.7, Rect(-50, -6, 100, 20, 8, Pal::Red, 5)) + Line(40, 28, 40, 128, 6) +
@@ -81,5 +81,5 @@ KESTRUN_LEVEL_ART(Level14) {
     art.Items({{"spring", 80, 80}, {"kite", 110, 110}, {"scarecrowhat", 90, 90}, {"umbrella", 150, 150},
                {"grapplinghook", 80, 80}, {"balloon", 100, 150}, {"train", 130, 100}});
     // the props named as their pictures: the stone, the hook
-    art.Pictures({{"stone", 50, 50, At(25, 25, 0.8, Boulder(50, 4))}});
+    art.Pictures({{"stone", 50, 50, At(25, 25, 0.8, CanyonBoulder(50, 4))}});
 }
