@@ -15,6 +15,7 @@
 #include "Scripts/Events/EventHandler.h"
 #include "Scripts/Events/INuboEvent.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Trace.h"
 
 namespace Brindlo::Kestrun {
 

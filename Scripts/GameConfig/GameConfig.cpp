@@ -1,5 +1,7 @@
 #include "Scripts/GameConfig/GameConfig.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine.h"
 
 namespace Brindlo::Kestrun {

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine.h"
 
 namespace Brindlo::Kestrun {

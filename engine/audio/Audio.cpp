@@ -3,6 +3,10 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Resources.h"
+
 namespace Brindlo::Engine {
 
 AudioClip::AudioClip(std::string path, std::filesystem::path file, AudioHeader header)

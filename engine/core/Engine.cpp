@@ -6,6 +6,11 @@
 
 #include "engine/core/TimeTolerance.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/Reflection.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Trace.h"
 
 namespace Brindlo::Engine {
 namespace {
@@ -24,6 +29,7 @@ std::string NewDeviceId() {
 
 Engine::Engine(EngineOptions options)
     : options_(std::move(options)),
+      types_(std::make_unique<TypeRegistry>()),
       random_(options_.seed),
       screenWidth_(options_.screenWidth),
       screenHeight_(options_.screenHeight) {
@@ -33,7 +39,7 @@ Engine::Engine(EngineOptions options)
                                       : OpenPreferenceStore(options_.dataDir / "preferences.sqlite");
     resources_ = std::make_unique<Resources>(options_.resourcesDir, *this);
     if (options_.offline) reachability_ = NetworkReachability::NotReachable;
-    types_.Register<Camera>("Camera");
+    types_->Register<Camera>("Camera");
     scene_ = std::make_unique<Scene>(*this);
 }
 
@@ -47,6 +53,8 @@ Engine::~Engine() {
     prefs_->Commit();  // what teardown stored
     current_ = previous_;
 }
+
+void Engine::WrapPrefs(const PrefsWrapper& wrap) { prefs_ = wrap(std::move(prefs_)); }
 
 void Engine::SetScreenSize(int width, int height) {
     width = std::max(1, width);

@@ -1,5 +1,7 @@
 #include "platform/engine/JsonText.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Brindlo::Engine {
 namespace {
 

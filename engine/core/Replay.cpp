@@ -11,6 +11,8 @@
 #include <set>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/PrivateFiles.h"
 #include "platform/engine/JsonText.h"
 #include "platform/engine/PreferenceStore.h"

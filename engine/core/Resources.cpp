@@ -5,19 +5,28 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/TemplateBuilder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/JsonText.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
 
 namespace Brindlo::Engine {
 namespace {
 constexpr std::uintmax_t MaxTemplateBytes = Resources::TemplateLimits.maxBytes;
 }
 
+ObjectTemplate::ObjectTemplate(std::string path, Json root)
+    : path_(std::move(path)), root_(std::make_unique<const Json>(std::move(root))) {}
+
+ObjectTemplate::~ObjectTemplate() = default;
+
 bool ObjectTemplate::RootHasComponent(std::string_view typeName) const {
-    if (!root_.is_object() || !root_.contains("components") || !root_["components"].is_array()) return false;
-    for (auto& c : root_["components"])
+    const Json& root = *root_;
+    if (!root.is_object() || !root.contains("components") || !root["components"].is_array()) return false;
+    for (auto& c : root["components"])
         if (c.is_object() && c.contains("type") && c["type"].is_string() && c["type"].get<std::string>() == typeName)
             return true;
     return false;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Lifecycle.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Reflection.h"
 #include "platform/engine/Scene.h"
 
 namespace Brindlo::Engine {

@@ -1,6 +1,9 @@
 #include "engine/core/TemplateBuilder.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
 
 namespace Brindlo::Engine {
 namespace {

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/PrivateFiles.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/SceneObject.h"
@@ -82,11 +84,20 @@ private:
 
 }  // namespace
 
-nlohmann::json TraceObjectName(const Object* object) {
+TraceArg TraceObjectName(const Object* object) {
     if (auto* component = dynamic_cast<const Component*>(object)) object = &component->Owner();
     if (auto* sceneObject = dynamic_cast<const SceneObject*>(object)) return sceneObject->PathFrom(nullptr);
     return nullptr;
 }
+
+namespace {
+nlohmann::ordered_json TraceJson(std::span<const TraceArg> payload) {
+    auto array = nlohmann::ordered_json::array();
+    for (const TraceArg& arg : payload)
+        std::visit([&array](const auto& value) { array.push_back(value); }, arg);
+    return array;
+}
+}  // namespace
 
 std::string TraceTypeName(const std::type_info& type) { return WithoutNamespaces(Demangled(type)); }
 
@@ -103,11 +114,11 @@ std::shared_ptr<TraceWriter> TraceWriter::Open(const Clock& clock, const std::fi
 }
 
 void TraceWriter::OnDispatch(const std::type_info& eventType, std::string_view instanceName,
-                             const nlohmann::json& payload) {
+                             std::span<const TraceArg> payload) {
     auto line = Line();
     if (instanceName.empty()) line["event"] = EventName(eventType);
     else line["event"] = std::string(instanceName);
-    line["payload"] = payload;
+    line["payload"] = TraceJson(payload);
     Write(line);
 }
 

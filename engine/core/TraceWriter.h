@@ -18,6 +18,7 @@
 #include <unordered_map>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/PreferenceStore.h"
 #include "platform/engine/Trace.h"
 
 namespace Brindlo::Engine {
@@ -28,7 +29,7 @@ public:
     static std::shared_ptr<TraceWriter> Open(const Clock& clock, const std::filesystem::path& file, std::string* error);
 
     void OnDispatch(const std::type_info& eventType, std::string_view instanceName,
-                    const nlohmann::json& payload) override;
+                    std::span<const TraceArg> payload) override;
     void OnPreferenceWrite(std::string_view key, const nlohmann::json& value) override;
 
 private:

@@ -1,5 +1,7 @@
 #include "platform/engine/particles/ParticleEffect.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/JsonText.h"
 #include "platform/engine/SceneObject.h"

@@ -6,6 +6,7 @@
 #include "engine/particles/ParticleMath.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/particles/ParticleSystem.h"
 #include "platform/engine/ui/Canvas.h"

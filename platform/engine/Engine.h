@@ -8,16 +8,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/MainThreadQueue.h"
-#include "platform/engine/PreferenceStore.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/Reflection.h"
-#include "platform/engine/Resources.h"
-#include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/Trace.h"
 
 namespace Brindlo::Engine {
 
@@ -46,6 +41,8 @@ public:
 // main-thread queue, platform queries and the services the app provides. One per
 // process while it runs; game code that is not a component reaches it through
 // Engine::Instance(), the way platform statics are reached on a phone engine.
+// What it owns is held behind declarations: include Scene.h, Resources.h,
+// Reflection.h or PreferenceStore.h where their parts are used.
 class Engine {
 public:
     explicit Engine(EngineOptions options);
@@ -68,7 +65,7 @@ public:
 
     Scene& GetScene() { return *scene_; }
     Resources& GetResources() { return *resources_; }
-    TypeRegistry& Types() { return types_; }
+    TypeRegistry& Types() { return *types_; }
     PreferenceStore& Prefs() { return *prefs_; }
     Random& Rng() { return random_; }
     MainThreadQueue& MainThread() { return mainThread_; }
@@ -103,7 +100,7 @@ public:
     void SetInputObserver(std::shared_ptr<IInputObserver> observer) { inputObserver_ = std::move(observer); }
     // Puts a decorator around the preference store; before the game starts.
     using PrefsWrapper = std::function<std::unique_ptr<PreferenceStore>(std::unique_ptr<PreferenceStore>)>;
-    void WrapPrefs(const PrefsWrapper& wrap) { prefs_ = wrap(std::move(prefs_)); }
+    void WrapPrefs(const PrefsWrapper& wrap);
 
     template <class S, class... Args>
     S& AddSystem(FramePhase phase, Args&&... args) {
@@ -139,7 +136,7 @@ private:
 
     EngineOptions options_;
     Clock clock_;
-    TypeRegistry types_;
+    std::unique_ptr<TypeRegistry> types_;
     Random random_;
     MainThreadQueue mainThread_;
     InputQueue input_;

@@ -7,12 +7,15 @@
 //   std::string why;
 //   auto answer = Engine::ParseJsonText(text, {.maxBytes = 1 << 20, .maxDepth = 32}, &why);
 //   if (!answer) Log::ContentError(file, "/", why);
+//
+// Only the tree's name is declared here; a caller that parses includes
+// <nlohmann/json.hpp> itself.
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace Brindlo::Engine {
 

@@ -7,8 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include <nlohmann/json.hpp>
-
+#include "platform/engine/JsonFwd.h"
 #include "platform/engine/JsonText.h"
 #include "platform/engine/Math.h"
 
@@ -21,14 +20,17 @@ class SceneObject;
 // checked when loaded and built again at every instantiation.
 class ObjectTemplate {
 public:
-    ObjectTemplate(std::string path, nlohmann::json root) : path_(std::move(path)), root_(std::move(root)) {}
+    ObjectTemplate(std::string path, Json root);
+    ~ObjectTemplate();
+    ObjectTemplate(const ObjectTemplate&) = delete;
+    ObjectTemplate& operator=(const ObjectTemplate&) = delete;
     const std::string& Path() const { return path_; }
-    const nlohmann::json& Root() const { return root_; }
+    const Json& Root() const { return *root_; }
     bool RootHasComponent(std::string_view typeName) const;
 
 private:
     std::string path_;
-    nlohmann::json root_;
+    std::unique_ptr<const Json> root_;  // held apart so this header only names the tree
 };
 
 // Content under the resources folder, addressed by resource paths such as

@@ -9,6 +9,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/JsonText.h"
+#include "platform/engine/Resources.h"
 #include "services/local/Courier.h"
 #include "services/local/EventStore.h"
 

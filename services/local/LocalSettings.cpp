@@ -7,6 +7,8 @@
 #include <set>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine.h"
 
 namespace Brindlo::Services {

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
 #include "Scripts/Ads/AdManagerFactory.h"
 #include "Scripts/Events/Signals.h"
 #include "Scripts/GameConfig/GameConfigManager.h"

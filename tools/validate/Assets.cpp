@@ -3,6 +3,8 @@
 #include <functional>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/Render.h"
 #include "platform/skeleton/SkeletonLoader.h"
 #include "tools/validate/Checks.h"

@@ -1,5 +1,7 @@
 #include "tools/validate/Checks.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Brindlo::Validate {
 
 BuiltTemplate::BuiltTemplate(const Json& json, Engine::SceneObject& root) : json_(&json), root_(&root) {

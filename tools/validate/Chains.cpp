@@ -7,6 +7,8 @@
 #include <set>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "Scripts/GameControl/ActionController.h"
 #include "Scripts/GameControl/ClipController.h"
 #include "tools/validate/Checks.h"

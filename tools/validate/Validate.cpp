@@ -6,6 +6,8 @@
 #include <unordered_set>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "app/GameApp.h"
 #include "Scripts/GameConfig/GameConfig.h"
 #include "services/local/LocalSettings.h"

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "services/local/LocalAppOpenAds.h"
 
 namespace Brindlo::Ads::Testing {

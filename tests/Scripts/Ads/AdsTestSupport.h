@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "Scripts/Ads/AppOpenAdsManager.h"
 #include "platform/ad_mediation.h"
 #include "platform/app_open_ads.h"

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "Scripts/Ads/AdManagerFactory.h"
 #include "Scripts/Ads/AppOpenAdsManager.h"
 #include "Scripts/Analytics/GameAnalytics.h"

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -333,7 +334,8 @@ struct Ear {
 // The names a trace gives the events dispatched.
 class TracedNames : public Engine::ITraceSink {
 public:
-    void OnDispatch(const std::type_info& type, std::string_view instanceName, const Engine::Json&) override {
+    void OnDispatch(const std::type_info& type, std::string_view instanceName,
+                    std::span<const Engine::TraceArg>) override {
         names.push_back(instanceName.empty() ? Engine::TraceTypeName(type) : std::string(instanceName));
     }
     void OnPreferenceWrite(std::string_view, const Engine::Json&) override {}

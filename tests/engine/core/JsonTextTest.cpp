@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "CoreTestSupport.h"
 #include "platform/engine/JsonText.h"
 

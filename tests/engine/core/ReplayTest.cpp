@@ -4,6 +4,8 @@
 #include <fstream>
 #include <functional>
 
+#include <nlohmann/json.hpp>
+
 #include "CoreTestSupport.h"
 #include "engine/core/Replay.h"
 

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Resources.h"
 #include "tests/engine/net/TestPictures.h"
 #include "tests/support/TempDir.h"
 

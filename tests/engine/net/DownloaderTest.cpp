@@ -7,6 +7,7 @@
 
 #include "engine/net/CurlImageDownloader.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Resources.h"
 #include "tests/engine/net/LoopbackServer.h"
 #include "tests/engine/net/TestPictures.h"
 #include "tests/support/TempDir.h"

@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/tween.h"
 
 namespace Brindlo::Engine {
