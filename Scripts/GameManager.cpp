@@ -12,10 +12,10 @@
 #include "Scripts/Review/ReviewClient.h"
 #include "Scripts/UI/Menu.h"
 #include "Scripts/Utils.h"
-#include "platform/ad_mediation.h"
-#include "platform/attribution.h"
+#include "platform/services/ad_mediation.h"
+#include "platform/services/attribution.h"
 #include "platform/engine/ui/Canvas.h"
-#include "platform/social.h"
+#include "platform/services/social.h"
 
 namespace Brindlo::Kestrun {
 

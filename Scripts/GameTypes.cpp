@@ -26,7 +26,7 @@
 #include "Scripts/UI/Popup/FailPopup.h"
 #include "Scripts/UI/Popup/WinPopup.h"
 #include "platform/engine.h"
-#include "platform/engine/Audio.h"
+#include "platform/engine/audio/Audio.h"
 
 namespace Brindlo::Kestrun {
 

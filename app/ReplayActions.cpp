@@ -1,8 +1,9 @@
 #include "app/ReplayActions.h"
 
-#include "platform/ad_mediation.h"
-#include "platform/engine/Engine.h"
-#include "platform/review.h"
+#include "platform/services/ad_mediation.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/services/review.h"
+#include "services/Overlays.h"
 #include "services/local/AdStage.h"
 #include "services/local/LocalSocial.h"
 
@@ -12,14 +13,14 @@ namespace {
 constexpr const char* CloseAd = "closeAd";
 constexpr const char* DismissReview = "dismissReview";
 
-class RecordedAdOverlay final : public Platform::IAdOverlay {
+class RecordedAdOverlay final : public Services::IAdOverlay {
 public:
-    RecordedAdOverlay(Engine::Engine& engine, std::shared_ptr<Platform::IAdOverlay> inner,
+    RecordedAdOverlay(Engine::Engine& engine, std::shared_ptr<Services::IAdOverlay> inner,
                       std::shared_ptr<Engine::Recorder> recorder)
         : engine_(engine), inner_(std::move(inner)), recorder_(std::move(recorder)) {}
 
-    std::optional<Platform::FullscreenAdView> Fullscreen() const override { return inner_->Fullscreen(); }
-    std::optional<Platform::BannerView> Banner() const override { return inner_->Banner(); }
+    std::optional<Services::FullscreenAdView> Fullscreen() const override { return inner_->Fullscreen(); }
+    std::optional<Services::BannerView> Banner() const override { return inner_->Banner(); }
     void RequestClose() override {
         recorder_->OnAction(engine_.Time().frameCount, CloseAd);
         inner_->RequestClose();
@@ -27,17 +28,17 @@ public:
 
 private:
     Engine::Engine& engine_;
-    std::shared_ptr<Platform::IAdOverlay> inner_;
+    std::shared_ptr<Services::IAdOverlay> inner_;
     std::shared_ptr<Engine::Recorder> recorder_;
 };
 
-class RecordedReviewOverlay final : public Platform::IReviewOverlay {
+class RecordedReviewOverlay final : public Services::IReviewOverlay {
 public:
-    RecordedReviewOverlay(Engine::Engine& engine, std::shared_ptr<Platform::IReviewOverlay> inner,
+    RecordedReviewOverlay(Engine::Engine& engine, std::shared_ptr<Services::IReviewOverlay> inner,
                           std::shared_ptr<Engine::Recorder> recorder)
         : engine_(engine), inner_(std::move(inner)), recorder_(std::move(recorder)) {}
 
-    std::optional<Platform::ReviewOverlayView> Requested() const override { return inner_->Requested(); }
+    std::optional<Services::ReviewOverlayView> Requested() const override { return inner_->Requested(); }
     void Dismiss() override {
         recorder_->OnAction(engine_.Time().frameCount, DismissReview);
         inner_->Dismiss();
@@ -45,7 +46,7 @@ public:
 
 private:
     Engine::Engine& engine_;
-    std::shared_ptr<Platform::IReviewOverlay> inner_;
+    std::shared_ptr<Services::IReviewOverlay> inner_;
     std::shared_ptr<Engine::Recorder> recorder_;
 };
 
@@ -54,10 +55,10 @@ private:
 void RecordOverlayActions(Engine::Engine& engine, const Services::LocalServices& services,
                           std::shared_ptr<Engine::Recorder> recorder) {
     if (services.adStage)
-        engine.ProvideService<Platform::IAdOverlay>(
+        engine.ProvideService<Services::IAdOverlay>(
             std::make_shared<RecordedAdOverlay>(engine, services.adStage, recorder));
     if (services.review)
-        engine.ProvideService<Platform::IReviewOverlay>(
+        engine.ProvideService<Services::IReviewOverlay>(
             std::make_shared<RecordedReviewOverlay>(engine, services.review, recorder));
 }
 

@@ -21,7 +21,7 @@
 #include "engine/net/CurlImageDownloader.h"
 #include "frontend/sdl/Frontend.h"
 #include "frontend/sdl/SdlMixer.h"
-#include "platform/engine/Audio.h"
+#include "platform/engine/audio/Audio.h"
 #include "tools/contactsheet/ContactSheet.h"
 #endif
 

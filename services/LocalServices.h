@@ -6,6 +6,7 @@
 // docs/services.md describes each one and its settings.
 #include <memory>
 
+#include "services/Overlays.h"
 #include "services/local/Common.h"
 #include "services/local/LocalSettings.h"
 

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/JsonText.h"
+#include "platform/engine/core/JsonText.h"
 
 #include "services/local/EventStore.h"
 #include "services/local/LocalNotifications.h"

@@ -3,7 +3,7 @@
 #include "Scripts/Ads/AdPlacement.h"
 #include "Scripts/Ads/AppOpenAdsMode.h"
 #include "Scripts/Events/ANuboEvent.h"
-#include "platform/engine/Math.h"
+#include "platform/engine/core/Math.h"
 
 namespace Brindlo::Ads {
 

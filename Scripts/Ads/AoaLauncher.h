@@ -5,7 +5,7 @@
 // Each coming to the foreground counts an opening; a launch in front of the
 // player counts as one, once.
 #include "Scripts/Ads/AppOpenAdsMode.h"
-#include "platform/app_open_ads.h"
+#include "platform/services/app_open_ads.h"
 #include "platform/engine.h"
 
 namespace Brindlo::Kestrun {

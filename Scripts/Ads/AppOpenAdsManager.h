@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Scripts/Ads/AppOpenAdsMode.h"
-#include "platform/app_open_ads.h"
+#include "platform/services/app_open_ads.h"
 
 namespace Brindlo::Ads {
 

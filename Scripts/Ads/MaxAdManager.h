@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Scripts/Ads/AAdManager.h"
-#include "platform/ad_mediation.h"
+#include "platform/services/ad_mediation.h"
 
 namespace Brindlo::Kestrun {
 class FullscreenAdsShownEvent;

@@ -2,7 +2,7 @@
 
 #include "Scripts/GameConfig/RemoteConfigsManager.h"
 #include "Scripts/GameManager.h"
-#include "platform/analytics.h"
+#include "platform/services/analytics.h"
 #include "platform/engine.h"
 
 namespace Brindlo::Analytics {

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "Scripts/GameManager.h"
-#include "platform/attribution.h"
+#include "platform/services/attribution.h"
 #include "platform/engine.h"
 
 namespace Brindlo::Analytics {

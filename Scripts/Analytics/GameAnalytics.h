@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/ad_mediation.h"
-#include "platform/analytics.h"
+#include "platform/services/ad_mediation.h"
+#include "platform/services/analytics.h"
 
 namespace Brindlo::Analytics {
 

@@ -1,7 +1,7 @@
 #include "Scripts/BaseButton/BaseButton.h"
 
 #include "Scripts/Framework/SoundController.h"
-#include "platform/tween.h"
+#include "platform/engine/tween/Tween.h"
 
 namespace Brindlo::Kestrun {
 

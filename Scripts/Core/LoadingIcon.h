@@ -1,7 +1,7 @@
 #pragma once
 // A spinning icon, shown while something loads.
 #include "platform/engine.h"
-#include "platform/tween.h"
+#include "platform/engine/tween/Tween.h"
 
 namespace Brindlo::Kestrun {
 

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 namespace Brindlo::Core {
 

@@ -7,7 +7,7 @@
 
 #include "Scripts/CrossAd/CrossAdItem.h"
 #include "platform/engine.h"
-#include "platform/tween.h"
+#include "platform/engine/tween/Tween.h"
 
 namespace Brindlo::Engine::Ui {
 class Image;

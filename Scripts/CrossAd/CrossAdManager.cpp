@@ -4,9 +4,9 @@
 #include "Scripts/CrossAd/CrossAdItemButton.h"
 #include "Scripts/CrossAd/CrossAdList.h"
 #include "Scripts/GameConfig/RemoteConfigsManager.h"
-#include "platform/engine/Net.h"
+#include "platform/engine/net/Net.h"
 #include "platform/engine/ui/Ui.h"
-#include "platform/tween.h"
+#include "platform/engine/tween/Tween.h"
 
 namespace Brindlo::Ads {
 

@@ -3,7 +3,7 @@
 #include "Scripts/CrossAd/CrossAdItemPopup.h"
 #include "Scripts/CrossAd/CrossAdManager.h"
 #include "platform/engine/ui/Ui.h"
-#include "platform/tween.h"
+#include "platform/engine/tween/Tween.h"
 
 namespace Brindlo::Ads {
 

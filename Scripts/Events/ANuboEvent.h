@@ -14,8 +14,8 @@
 
 #include "Scripts/Events/EventHandler.h"
 #include "Scripts/Events/INuboEvent.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Trace.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Trace.h"
 
 namespace Brindlo::Kestrun {
 

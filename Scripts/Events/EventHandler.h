@@ -10,7 +10,7 @@
 // with the member call inlined behind it.
 #include <type_traits>
 
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Ref.h"
 
 namespace Brindlo::Kestrun {
 

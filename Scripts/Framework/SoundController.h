@@ -9,7 +9,7 @@
 
 #include "Scripts/Events/GameEvents.h"
 #include "platform/engine.h"
-#include "platform/engine/Audio.h"
+#include "platform/engine/audio/Audio.h"
 
 namespace Brindlo::Kestrun {
 

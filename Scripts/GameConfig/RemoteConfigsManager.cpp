@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "platform/analytics.h"
+#include "platform/services/analytics.h"
 #include "platform/engine.h"
 
 namespace Brindlo::Config {

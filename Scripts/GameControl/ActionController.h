@@ -16,10 +16,10 @@
 
 #include "Scripts/GameControl/ContentKind.h"
 #include "platform/engine.h"
-#include "platform/engine/Audio.h"
-#include "platform/engine/SkeletonAnimation.h"
-#include "platform/engine/SpriteRenderer.h"
-#include "platform/tween.h"
+#include "platform/engine/audio/Audio.h"
+#include "platform/engine/skeleton/SkeletonAnimation.h"
+#include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/tween/Tween.h"
 
 namespace Brindlo::Kestrun {
 

@@ -6,7 +6,7 @@
 #include "Scripts/GameControl/ActionController.h"
 #include "Scripts/GameManager.h"
 #include "Scripts/UI/Menu.h"
-#include "platform/engine/SortingGroup.h"
+#include "platform/engine/render/SortingGroup.h"
 
 namespace Brindlo::Kestrun {
 

@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/FieldCodec.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/FieldCodec.h"
+#include "platform/engine/core/Log.h"
 
 namespace Brindlo::Kestrun {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/Enums.h"
-#include "platform/engine/LoadContext.h"
+#include "platform/engine/core/Enums.h"
+#include "platform/engine/core/LoadContext.h"
 
 namespace Brindlo::Kestrun {
 

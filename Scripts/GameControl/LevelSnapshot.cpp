@@ -3,14 +3,14 @@
 #include <string>
 
 #include "Scripts/GameControl/ActionController.h"
-#include "platform/engine/Audio.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/SkeletonAnimation.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/audio/Audio.h"
+#include "platform/engine/core/Camera.h"
+#include "platform/engine/skeleton/SkeletonAnimation.h"
+#include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Text.h"
-#include "platform/tween.h"
+#include "platform/engine/tween/Tween.h"
 
 namespace Brindlo::Kestrun {
 

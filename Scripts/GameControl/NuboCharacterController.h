@@ -6,7 +6,7 @@
 
 #include "Scripts/Events/GameEvents.h"
 #include "platform/engine.h"
-#include "platform/engine/SkeletonAnimation.h"
+#include "platform/engine/skeleton/SkeletonAnimation.h"
 
 namespace Brindlo::Kestrun {
 

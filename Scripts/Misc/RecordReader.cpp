@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/engine/JsonText.h"
+#include "platform/engine/core/JsonText.h"
 
 namespace Brindlo::Kestrun {
 namespace {

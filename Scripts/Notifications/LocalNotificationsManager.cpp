@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Scripts/Notifications/Android/AndroidNotificationsPlatform.h"
-#include "platform/notifications.h"
+#include "platform/services/notifications.h"
 
 namespace Brindlo::Notifications {
 

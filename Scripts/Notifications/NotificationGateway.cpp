@@ -5,7 +5,7 @@
 #include "Scripts/Core/NuboLogger.h"
 #include "Scripts/Misc/TaskUtil.h"
 #include "Scripts/Strings.h"
-#include "platform/notifications.h"
+#include "platform/services/notifications.h"
 
 namespace Brindlo::Notifications {
 namespace {

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "platform/engine.h"
-#include "platform/review.h"
+#include "platform/services/review.h"
 
 namespace Brindlo::Kestrun {
 

@@ -9,7 +9,7 @@
 
 #include "Scripts/Events/GameEvents.h"
 #include "platform/engine.h"
-#include "platform/tween.h"
+#include "platform/engine/tween/Tween.h"
 
 namespace Brindlo::Engine::Ui {
 class CanvasScaler;

@@ -7,7 +7,7 @@
 #include "Scripts/Level/LevelManager.h"
 #include "Scripts/UI/UILevelsPopup.h"
 #include "platform/engine/ui/Text.h"
-#include "platform/tween.h"
+#include "platform/engine/tween/Tween.h"
 
 namespace Brindlo::Kestrun {
 

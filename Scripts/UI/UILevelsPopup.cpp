@@ -7,7 +7,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/GridLayoutGroup.h"
 #include "platform/engine/ui/ScrollRect.h"
-#include "platform/tween.h"
+#include "platform/engine/tween/Tween.h"
 
 namespace Brindlo::Kestrun {
 

@@ -3,7 +3,7 @@
 // after which it tells the menu that loading is over.
 #include "Scripts/Events/GameEvents.h"
 #include "platform/engine.h"
-#include "platform/tween.h"
+#include "platform/engine/tween/Tween.h"
 
 namespace Brindlo::Engine::Ui {
 class Slider;

@@ -3,7 +3,7 @@
 // does nothing for a missing object or a missing canvas group.
 #include "platform/engine.h"
 #include "platform/engine/ui/Canvas.h"
-#include "platform/tween.h"
+#include "platform/engine/tween/Tween.h"
 
 namespace Brindlo::Kestrun::WidgetSteps {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/engine.h"
-#include "platform/engine/Render.h"
+#include "platform/engine/render/Render.h"
 #include "platform/engine/particles/Particles.h"
 #include "platform/engine/ui/Ui.h"
 

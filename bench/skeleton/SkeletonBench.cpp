@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/skeleton.h"
+#include "platform/engine/skeleton/Runtime.h"
 
 namespace {
 

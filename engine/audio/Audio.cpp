@@ -1,11 +1,11 @@
 // The engine's audio: the clip cache, the mixer in use and the sources with voices.
-#include "platform/engine/Audio.h"
+#include "platform/engine/audio/Audio.h"
 
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/Resources.h"
+#include "platform/engine/core/Resources.h"
 
 namespace Brindlo::Engine {
 

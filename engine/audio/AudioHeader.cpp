@@ -6,7 +6,7 @@
 #include <fstream>
 #include <optional>
 
-#include "platform/engine/Audio.h"
+#include "platform/engine/audio/Audio.h"
 
 namespace Brindlo::Engine {
 namespace {

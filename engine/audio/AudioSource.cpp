@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/Audio.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/audio/Audio.h"
+#include "platform/engine/core/Log.h"
 
 namespace Brindlo::Engine {
 namespace {

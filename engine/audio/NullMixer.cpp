@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/engine/Audio.h"
+#include "platform/engine/audio/Audio.h"
 
 namespace Brindlo::Engine {
 namespace {

@@ -1,12 +1,12 @@
-#include "platform/engine/BoundEvent.h"
+#include "platform/engine/core/BoundEvent.h"
 
 #include <cmath>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/JsonNumbers.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Reflection.h"
 
 namespace Brindlo::Engine {
 

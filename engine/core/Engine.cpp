@@ -1,16 +1,16 @@
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Engine.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <random>
 
 #include "engine/core/TimeTolerance.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/PreferenceStore.h"
-#include "platform/engine/Reflection.h"
-#include "platform/engine/Resources.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Trace.h"
+#include "platform/engine/core/Camera.h"
+#include "platform/engine/core/PreferenceStore.h"
+#include "platform/engine/core/Reflection.h"
+#include "platform/engine/core/Resources.h"
+#include "platform/engine/core/Scene.h"
+#include "platform/engine/core/Trace.h"
 
 namespace Brindlo::Engine {
 namespace {

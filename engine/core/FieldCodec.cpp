@@ -1,4 +1,4 @@
-#include "platform/engine/FieldCodec.h"
+#include "platform/engine/core/FieldCodec.h"
 
 #include <cmath>
 #include <cstdint>

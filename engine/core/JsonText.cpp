@@ -1,4 +1,4 @@
-#include "platform/engine/JsonText.h"
+#include "platform/engine/core/JsonText.h"
 
 #include <nlohmann/json.hpp>
 

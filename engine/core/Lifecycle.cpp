@@ -1,6 +1,6 @@
 #include "engine/core/Lifecycle.h"
 
-#include "platform/engine/Scene.h"
+#include "platform/engine/core/Scene.h"
 
 namespace Brindlo::Engine {
 

@@ -5,9 +5,9 @@
 #include <exception>
 #include <string>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/SceneObject.h"
 
 namespace Brindlo::Engine {
 

@@ -1,4 +1,4 @@
-#include "platform/engine/Reflection.h"
+#include "platform/engine/core/Reflection.h"
 
 namespace Brindlo::Engine {
 

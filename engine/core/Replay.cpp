@@ -14,8 +14,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/PrivateFiles.h"
-#include "platform/engine/JsonText.h"
-#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/core/JsonText.h"
+#include "platform/engine/core/PreferenceStore.h"
 
 namespace Brindlo::Engine {
 namespace {

@@ -35,8 +35,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/Trace.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Trace.h"
 
 namespace Brindlo::Engine {
 

@@ -1,4 +1,4 @@
-#include "platform/engine/Resources.h"
+#include "platform/engine/core/Resources.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -8,10 +8,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/TemplateBuilder.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/JsonText.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/JsonText.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Scene.h"
 
 namespace Brindlo::Engine {
 namespace {

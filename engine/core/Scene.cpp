@@ -1,10 +1,10 @@
-#include "platform/engine/Scene.h"
+#include "platform/engine/core/Scene.h"
 
 #include <algorithm>
 
 #include "engine/core/Lifecycle.h"
 #include "engine/core/TimeTolerance.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Engine.h"
 
 namespace Brindlo::Engine {
 namespace {

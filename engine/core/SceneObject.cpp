@@ -1,11 +1,11 @@
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/core/SceneObject.h"
 
 #include <algorithm>
 
 #include "engine/core/Lifecycle.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Reflection.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Reflection.h"
+#include "platform/engine/core/Scene.h"
 
 namespace Brindlo::Engine {
 

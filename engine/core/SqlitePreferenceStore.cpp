@@ -12,8 +12,8 @@
 
 #include "engine/core/PrivateFiles.h"
 #include "engine/core/SqliteStore.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/PreferenceStore.h"
 
 namespace Brindlo::Engine {
 namespace {

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <tuple>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 namespace Brindlo::Engine::SqliteStore {
 namespace {

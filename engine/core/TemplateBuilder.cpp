@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Scene.h"
 
 namespace Brindlo::Engine {
 namespace {

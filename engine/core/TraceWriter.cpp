@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/PrivateFiles.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/SceneObject.h"
 
 namespace Brindlo::Engine {
 namespace {

@@ -17,9 +17,9 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/PreferenceStore.h"
-#include "platform/engine/Trace.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/PreferenceStore.h"
+#include "platform/engine/core/Trace.h"
 
 namespace Brindlo::Engine {
 

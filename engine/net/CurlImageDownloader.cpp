@@ -13,7 +13,7 @@
 
 #include "engine/core/PrivateFiles.h"
 #include "engine/net/PictureDecode.h"
-#include "platform/engine/Resources.h"
+#include "platform/engine/core/Resources.h"
 
 namespace Brindlo::Engine {
 namespace {

@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/engine/MainThreadQueue.h"
-#include "platform/engine/Net.h"
+#include "platform/engine/core/MainThreadQueue.h"
+#include "platform/engine/net/Net.h"
 
 namespace Brindlo::Engine {
 

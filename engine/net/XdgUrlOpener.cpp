@@ -10,7 +10,7 @@
 #include <regex>
 #include <thread>
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 extern char** environ;
 

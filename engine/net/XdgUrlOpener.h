@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Net.h"
+#include "platform/engine/net/Net.h"
 
 namespace Brindlo::Engine {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/particles/ParticleMath.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/core/SceneObject.h"
 #include "platform/engine/particles/ParticleEmitter.h"
 #include "platform/engine/ui/RectTransform.h"
 

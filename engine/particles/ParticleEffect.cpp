@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/JsonText.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/JsonText.h"
+#include "platform/engine/core/SceneObject.h"
 #include "platform/engine/particles/ParticleEmitter.h"
 #include "platform/engine/ui/RectTransform.h"
 

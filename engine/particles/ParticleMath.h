@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/engine/Math.h"
+#include "platform/engine/core/Math.h"
 
 namespace Brindlo::Engine::Particles {
 

@@ -5,12 +5,12 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/engine/Camera.h"
-#include "platform/engine/Render.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/SortingGroup.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/core/Camera.h"
+#include "platform/engine/render/Render.h"
+#include "platform/engine/core/Scene.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/render/SortingGroup.h"
+#include "platform/engine/render/SpriteRenderer.h"
 
 namespace Brindlo::Engine {
 namespace {

@@ -1,11 +1,11 @@
-#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/render/SpriteRenderer.h"
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Reflection.h"
-#include "platform/engine/Resources.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/SortingGroup.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Reflection.h"
+#include "platform/engine/core/Resources.h"
+#include "platform/engine/core/SceneObject.h"
+#include "platform/engine/render/SortingGroup.h"
 
 namespace Brindlo::Engine {
 

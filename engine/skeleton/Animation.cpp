@@ -1,4 +1,4 @@
-#include "platform/skeleton/Animation.h"
+#include "platform/engine/skeleton/Animation.h"
 
 #include <algorithm>
 

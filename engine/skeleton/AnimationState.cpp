@@ -1,12 +1,12 @@
-#include "platform/skeleton/AnimationState.h"
+#include "platform/engine/skeleton/AnimationState.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
 
-#include "platform/skeleton/Log.h"
-#include "platform/skeleton/Skeleton.h"
+#include "platform/engine/skeleton/Log.h"
+#include "platform/engine/skeleton/Skeleton.h"
 
 namespace Brindlo::Engine::Skeletal {
 namespace {

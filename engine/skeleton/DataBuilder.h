@@ -1,8 +1,8 @@
 #pragma once
 // Internal: write access to the immutable data classes, for the loader only.
-#include "platform/skeleton/Animation.h"
-#include "platform/skeleton/SkeletonData.h"
-#include "platform/skeleton/Skin.h"
+#include "platform/engine/skeleton/Animation.h"
+#include "platform/engine/skeleton/SkeletonData.h"
+#include "platform/engine/skeleton/Skin.h"
 
 namespace Brindlo::Engine::Skeletal::Detail {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/skeleton/SkeletonLoader.h"
+#include "platform/engine/skeleton/SkeletonLoader.h"
 
 namespace Brindlo::Engine::Skeletal::Detail {
 

@@ -1,4 +1,4 @@
-#include "platform/skeleton/Log.h"
+#include "platform/engine/skeleton/Log.h"
 
 #include <cstdio>
 #include <utility>

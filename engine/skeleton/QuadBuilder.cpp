@@ -1,4 +1,4 @@
-#include "platform/skeleton/QuadBuilder.h"
+#include "platform/engine/skeleton/QuadBuilder.h"
 
 namespace Brindlo::Engine::Skeletal {
 

@@ -1,8 +1,8 @@
-#include "platform/skeleton/Skeleton.h"
+#include "platform/engine/skeleton/Skeleton.h"
 
 #include <string>
 
-#include "platform/skeleton/Log.h"
+#include "platform/engine/skeleton/Log.h"
 
 namespace Brindlo::Engine::Skeletal {
 

@@ -1,4 +1,4 @@
-#include "platform/skeleton/SkeletonData.h"
+#include "platform/engine/skeleton/SkeletonData.h"
 
 #include "engine/skeleton/DataBuilder.h"
 

@@ -1,4 +1,4 @@
-#include "platform/skeleton/SkeletonLoader.h"
+#include "platform/engine/skeleton/SkeletonLoader.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
-#include "platform/skeleton/SkeletonPlayer.h"
+#include "platform/engine/skeleton/SkeletonPlayer.h"
 
-#include "platform/skeleton/Log.h"
+#include "platform/engine/skeleton/Log.h"
 
 namespace Brindlo::Engine::Skeletal {
 

@@ -1,4 +1,4 @@
-#include "platform/skeleton/Skin.h"
+#include "platform/engine/skeleton/Skin.h"
 
 #include <algorithm>
 

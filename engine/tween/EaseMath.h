@@ -4,8 +4,8 @@
 // rewinds or lands writes its exact start or end value.
 #include <cmath>
 
-#include "platform/engine/Math.h"
-#include "platform/tween/Ease.h"
+#include "platform/engine/core/Math.h"
+#include "platform/engine/tween/Ease.h"
 
 namespace Brindlo::Engine::TweenDetail {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/tween/Store.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 namespace Brindlo::Engine::TweenDetail {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/tween/Lanes.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 namespace Brindlo::Engine::TweenDetail {
 namespace {

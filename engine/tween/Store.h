@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "engine/tween/EaseMath.h"
-#include "platform/tween/TweenSystem.h"
+#include "platform/engine/tween/TweenSystem.h"
 
 namespace Brindlo::Engine::TweenDetail {
 

@@ -1,4 +1,4 @@
-#include "platform/tween/TweenSystem.h"
+#include "platform/engine/tween/TweenSystem.h"
 
 #include "engine/tween/Lanes.h"
 #include "engine/tween/Store.h"

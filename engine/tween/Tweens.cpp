@@ -1,6 +1,6 @@
-#include "platform/tween/Tweens.h"
+#include "platform/engine/tween/Tweens.h"
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 namespace Brindlo::Engine {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/ui/ComponentLookup.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/SceneObject.h"
 #include "platform/engine/ui/RectTransform.h"
 
 namespace Brindlo::Engine::Ui {

@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/core/SceneObject.h"
 
 namespace Brindlo::Engine::Ui::Detail {
 

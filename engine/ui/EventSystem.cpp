@@ -4,9 +4,9 @@
 #include <exception>
 #include <string>
 
-#include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Scene.h"
+#include "platform/engine/core/SceneObject.h"
 #include "platform/engine/ui/Graphic.h"
 
 namespace Brindlo::Engine::Ui {

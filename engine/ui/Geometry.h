@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/engine/Math.h"
-#include "platform/engine/Render.h"
+#include "platform/engine/core/Math.h"
+#include "platform/engine/render/Render.h"
 
 namespace Brindlo::Engine::Ui::Detail {
 

@@ -6,7 +6,7 @@
 
 #include "engine/ui/ComponentLookup.h"
 #include "engine/ui/UiMath.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/core/SceneObject.h"
 #include "platform/engine/ui/Canvas.h"
 
 namespace Brindlo::Engine::Ui {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/UiMath.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/core/SceneObject.h"
 
 namespace Brindlo::Engine::Ui {
 

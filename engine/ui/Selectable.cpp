@@ -1,8 +1,8 @@
 #include "platform/engine/ui/Selectable.h"
 
 #include "engine/ui/ComponentLookup.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/SceneObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/engine/Scene.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/core/Scene.h"
+#include "platform/engine/core/SceneObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/RectTransform.h"

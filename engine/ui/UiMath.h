@@ -1,11 +1,11 @@
 #pragma once
-// Internal: small geometry the UI needs beyond platform/engine/Math.h.
+// Internal: small geometry the UI needs beyond platform/engine/core/Math.h.
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
 
-#include "platform/engine/Math.h"
+#include "platform/engine/core/Math.h"
 
 namespace Brindlo::Engine::Ui::Detail {
 

@@ -12,8 +12,8 @@
 
 #include "frontend/sdl/Frontend.h"
 #include "platform/engine.h"
-#include "platform/engine/Render.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/render/Render.h"
+#include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/particles/Particles.h"
 #include "platform/engine/ui/Ui.h"
 

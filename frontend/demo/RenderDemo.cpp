@@ -9,8 +9,8 @@
 
 #include "frontend/sdl/Frontend.h"
 #include "platform/engine.h"
-#include "platform/engine/Render.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/render/Render.h"
+#include "platform/engine/render/SpriteRenderer.h"
 
 namespace {
 using namespace Brindlo::Engine;

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Math.h"
-#include "platform/engine/Render.h"
+#include "platform/engine/core/Math.h"
+#include "platform/engine/render/Render.h"
 
 namespace Brindlo::Engine {
 class Engine;

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <thread>
 
-#include "platform/engine/Audio.h"
+#include "platform/engine/audio/Audio.h"
 #include "frontend/sdl/Frontend.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Render.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/render/Render.h"
 
 namespace Brindlo::Frontend {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Engine.h"
 
 namespace Brindlo::Frontend {
 namespace {
@@ -171,7 +171,7 @@ void DrawCloseButton(Canvas& canvas, const Rect& r, bool enabled, float s) {
     canvas.Bar(c + Vec2{arm, -arm}, c + Vec2{-arm, arm}, 7 * s, Palette::White);
 }
 
-void DrawAdCard(Canvas& canvas, const Platform::FullscreenAdView& view, int width, int height) {
+void DrawAdCard(Canvas& canvas, const Services::FullscreenAdView& view, int width, int height) {
     float s = OverlayScale(width, height);
     AdCardLayout card = LayoutAdCard(width, height);
     const bool rewarded = view.format == AdFormat::Rewarded;
@@ -203,7 +203,7 @@ void DrawAdCard(Canvas& canvas, const Platform::FullscreenAdView& view, int widt
     canvas.Text(card.countdown, CountdownText(view), 26 * s, Palette::White);
 }
 
-void DrawBanner(Canvas& canvas, const Platform::BannerView& view) {
+void DrawBanner(Canvas& canvas, const Services::BannerView& view) {
     const Rect& r = view.layout;
     if (r.width <= 0 || r.height <= 0) return;
     Color background = view.background.a > 0 ? WithAlpha(view.background, 1) : Palette::Ink;
@@ -281,7 +281,7 @@ AdCardLayout LayoutAdCard(int screenWidth, int screenHeight) {
     return card;
 }
 
-std::string CountdownText(const Platform::FullscreenAdView& view) {
+std::string CountdownText(const Services::FullscreenAdView& view) {
     int seconds = WholeSecondsLeft(view.remainingSeconds);
     if (view.format == AdFormat::Rewarded)
         return seconds > 0 ? "Reward in " + std::to_string(seconds) + " s" : "Reward earned";
@@ -298,7 +298,7 @@ std::string AdKindText(AdFormat format) {
     return "Ad";
 }
 
-bool CloseEnabled(const Platform::FullscreenAdView& view) { return view.remainingSeconds > 0; }
+bool CloseEnabled(const Services::FullscreenAdView& view) { return view.remainingSeconds > 0; }
 
 Rect BannerToScreen(const Rect& layout, int screenHeight) {
     return {layout.x, static_cast<float>(screenHeight) - Bottom(layout), layout.width, layout.height};
@@ -344,14 +344,14 @@ OverlayTarget ReviewTargetAt(const ReviewDialogLayout& dialog, Vec2 point) {
 Vec2 ToTopLeft(Vec2 screen, int screenHeight) { return {screen.x, static_cast<float>(screenHeight) - screen.y}; }
 
 bool Overlays::Covering() const {
-    auto* ads = engine_.Service<Platform::IAdOverlay>();
+    auto* ads = engine_.Service<Services::IAdOverlay>();
     if (ads && ads->Fullscreen()) return true;
-    auto* review = engine_.Service<Platform::IReviewOverlay>();
+    auto* review = engine_.Service<Services::IReviewOverlay>();
     return review && review->Requested();
 }
 
 void Overlays::ForgetClosedDialog() {
-    auto* review = engine_.Service<Platform::IReviewOverlay>();
+    auto* review = engine_.Service<Services::IReviewOverlay>();
     if (!review || !review->Requested()) stars_ = 0;
 }
 
@@ -359,10 +359,10 @@ void Overlays::AddTo(DrawList& list) {
     ForgetClosedDialog();
     const int width = engine_.ScreenWidth(), height = engine_.ScreenHeight();
     Canvas canvas(list, height);
-    auto* ads = engine_.Service<Platform::IAdOverlay>();
+    auto* ads = engine_.Service<Services::IAdOverlay>();
     if (ads)
         if (auto banner = ads->Banner()) DrawBanner(canvas, *banner);
-    if (auto* review = engine_.Service<Platform::IReviewOverlay>(); review && review->Requested())
+    if (auto* review = engine_.Service<Services::IReviewOverlay>(); review && review->Requested())
         DrawReviewDialog(canvas, stars_, width, height);
     if (ads)
         if (auto view = ads->Fullscreen()) DrawAdCard(canvas, *view, width, height);
@@ -370,9 +370,9 @@ void Overlays::AddTo(DrawList& list) {
 
 OverlayTarget Overlays::TargetAt(Vec2 topLeft) const {
     const int width = engine_.ScreenWidth(), height = engine_.ScreenHeight();
-    auto* ads = engine_.Service<Platform::IAdOverlay>();
+    auto* ads = engine_.Service<Services::IAdOverlay>();
     if (ads && ads->Fullscreen()) return AdCardTargetAt(LayoutAdCard(width, height), topLeft);
-    if (auto* review = engine_.Service<Platform::IReviewOverlay>(); review && review->Requested())
+    if (auto* review = engine_.Service<Services::IReviewOverlay>(); review && review->Requested())
         return ReviewTargetAt(LayoutReviewDialog(width, height), topLeft);
     if (ads)
         if (auto banner = ads->Banner(); banner && banner->layout.width > 0 && banner->layout.Contains(topLeft))
@@ -381,8 +381,8 @@ OverlayTarget Overlays::TargetAt(Vec2 topLeft) const {
 }
 
 void Overlays::Press(OverlayTarget target) {
-    auto* ads = engine_.Service<Platform::IAdOverlay>();
-    auto* review = engine_.Service<Platform::IReviewOverlay>();
+    auto* ads = engine_.Service<Services::IAdOverlay>();
+    auto* review = engine_.Service<Services::IReviewOverlay>();
     switch (target) {
         case OverlayTarget::Close:
             if (ads)
@@ -444,7 +444,7 @@ std::optional<Engine::PointerEvent> Overlays::Route(const Engine::PointerEvent& 
 bool Overlays::TakeKey(const Engine::KeyEvent& key) {
     if (!Covering()) return false;
     if (key.down && (key.key == Engine::Key::Escape || key.key == Engine::Key::Back)) {
-        auto* ads = engine_.Service<Platform::IAdOverlay>();
+        auto* ads = engine_.Service<Services::IAdOverlay>();
         if (ads && ads->Fullscreen())
             Press(OverlayTarget::Close);
         else

@@ -12,11 +12,12 @@
 #include <optional>
 #include <string>
 
-#include "platform/ad_mediation.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/Math.h"
-#include "platform/engine/Render.h"
-#include "platform/review.h"
+#include "platform/services/ad_mediation.h"
+#include "platform/engine/core/Input.h"
+#include "platform/engine/core/Math.h"
+#include "platform/engine/render/Render.h"
+#include "platform/services/review.h"
+#include "services/Overlays.h"
 
 namespace Brindlo::Engine {
 class Engine;
@@ -42,10 +43,10 @@ AdCardLayout LayoutAdCard(int screenWidth, int screenHeight);
 
 // "Closes in 5 s", "Reward in 12 s"; whole seconds rounded up, so the number the
 // player sees is never lower than what is left.
-std::string CountdownText(const Platform::FullscreenAdView& view);
+std::string CountdownText(const Services::FullscreenAdView& view);
 std::string AdKindText(Platform::AdFormat format);
 // The close button works while the ad has time left; at zero it closes by itself.
-bool CloseEnabled(const Platform::FullscreenAdView& view);
+bool CloseEnabled(const Services::FullscreenAdView& view);
 
 // The banner's layout (top-left origin) as a y-up screen rectangle.
 Engine::Rect BannerToScreen(const Engine::Rect& layout, int screenHeight);

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "frontend/sdl/SdlWindow.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Resources.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Resources.h"
 
 namespace Brindlo::Frontend {
 namespace {

@@ -19,7 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/engine/Audio.h"
+#include "platform/engine/audio/Audio.h"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;

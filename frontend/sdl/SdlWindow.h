@@ -13,7 +13,7 @@
 #include "frontend/sdl/Frontend.h"
 #include "frontend/sdl/Overlays.h"
 #include "frontend/sdl/TextPainter.h"
-#include "platform/engine/Input.h"
+#include "platform/engine/core/Input.h"
 
 namespace Brindlo::Engine {
 class Resources;

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/Log.h"
-#include "platform/engine/Resources.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Resources.h"
 
 namespace Brindlo::Frontend {
 namespace {

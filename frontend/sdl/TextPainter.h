@@ -14,7 +14,7 @@
 
 #include "frontend/sdl/Frontend.h"
 #include "frontend/sdl/TextLayout.h"
-#include "platform/engine/Render.h"
+#include "platform/engine/render/Render.h"
 
 namespace Brindlo::Engine {
 class Resources;

@@ -9,8 +9,8 @@
 
 #include "engine/core/PrivateFiles.h"
 #include "frontend/sdl/SdlWindow.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
 
 namespace Brindlo::Frontend {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "fuzz/FuzzTarget.h"
-#include "platform/engine/JsonText.h"
+#include "platform/engine/core/JsonText.h"
 #include "services/local/LocalAnalytics.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {

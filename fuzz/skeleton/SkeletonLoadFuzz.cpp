@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/skeleton.h"
+#include "platform/engine/skeleton/Runtime.h"
 
 using namespace Brindlo::Engine::Skeletal;
 

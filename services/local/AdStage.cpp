@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Engine.h"
 
 namespace Brindlo::Services {
 
@@ -19,9 +19,9 @@ void AdStage::Release(std::uint64_t token) {
     occupant_ = {};
 }
 
-std::optional<Platform::FullscreenAdView> AdStage::Fullscreen() const {
+std::optional<Services::FullscreenAdView> AdStage::Fullscreen() const {
     if (token_ == 0) return std::nullopt;
-    Platform::FullscreenAdView view;
+    Services::FullscreenAdView view;
     view.format = occupant_.format;
     view.adUnitId = occupant_.adUnitId;
     view.networkName = occupant_.networkName;
@@ -33,7 +33,7 @@ void AdStage::RequestClose() {
     if (token_ != 0 && occupant_.onClose) occupant_.onClose();
 }
 
-std::optional<Platform::BannerView> AdStage::Banner() const {
+std::optional<Services::BannerView> AdStage::Banner() const {
     return bannerSource_ ? bannerSource_() : std::nullopt;
 }
 

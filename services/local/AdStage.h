@@ -7,7 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/ad_mediation.h"
+#include "platform/services/ad_mediation.h"
+#include "services/Overlays.h"
 
 namespace Brindlo::Engine {
 class Engine;
@@ -15,7 +16,7 @@ class Engine;
 
 namespace Brindlo::Services {
 
-class AdStage final : public Platform::IAdOverlay {
+class AdStage final : public Services::IAdOverlay {
 public:
     explicit AdStage(Engine::Engine& engine) : engine_(engine) {}
 
@@ -31,12 +32,12 @@ public:
     void Release(std::uint64_t token);
     bool Busy() const { return token_ != 0; }
 
-    using BannerSource = std::function<std::optional<Platform::BannerView>()>;
+    using BannerSource = std::function<std::optional<Services::BannerView>()>;
     void SetBannerSource(BannerSource source) { bannerSource_ = std::move(source); }
 
-    std::optional<Platform::FullscreenAdView> Fullscreen() const override;
+    std::optional<Services::FullscreenAdView> Fullscreen() const override;
     void RequestClose() override;
-    std::optional<Platform::BannerView> Banner() const override;
+    std::optional<Services::BannerView> Banner() const override;
 
 private:
     Engine::Engine& engine_;

@@ -6,7 +6,7 @@
 #include <random>
 #include <string_view>
 
-#include "platform/engine/JsonText.h"
+#include "platform/engine/core/JsonText.h"
 
 namespace Brindlo::Services {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/TimeTolerance.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Engine.h"
 
 namespace Brindlo::Services {
 

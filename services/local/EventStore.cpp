@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
 #include "engine/core/PrivateFiles.h"
 #include "services/local/Sqlite.h"
 

@@ -16,7 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/analytics.h"
+#include "platform/services/analytics.h"
 #include "services/local/Common.h"
 
 namespace Brindlo::Engine {

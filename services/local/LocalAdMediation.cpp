@@ -1,6 +1,6 @@
 #include "services/local/LocalAdMediation.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Engine.h"
 #include "services/local/AdStage.h"
 #include "services/local/Courier.h"
 #include "services/local/EventStore.h"
@@ -239,10 +239,10 @@ void LocalAdMediation::CreateBanner(const std::string& unitId, Platform::BannerP
     if (banner_.created) return;
     banner_.created = true;
     banner_.id = unitId;
-    stage_->SetBannerSource([weak = weak_from_this()]() -> std::optional<Platform::BannerView> {
+    stage_->SetBannerSource([weak = weak_from_this()]() -> std::optional<Services::BannerView> {
         auto self = weak.lock();
         if (!self || !self->banner_.visible || !self->banner_.hasCreative) return std::nullopt;
-        return Platform::BannerView{self->banner_.id, self->settings_.networkName, self->BannerLayout(),
+        return Services::BannerView{self->banner_.id, self->settings_.networkName, self->BannerLayout(),
                                     self->banner_.background};
     });
     WhenInitialized([weak = weak_from_this()] {

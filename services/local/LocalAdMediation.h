@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ad_mediation.h"
+#include "platform/services/ad_mediation.h"
 #include "services/local/Common.h"
 #include "services/local/LocalSettings.h"
 

@@ -7,9 +7,9 @@
 #include <limits>
 #include <sstream>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/JsonText.h"
-#include "platform/engine/Resources.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/JsonText.h"
+#include "platform/engine/core/Resources.h"
 #include "services/local/Courier.h"
 #include "services/local/EventStore.h"
 

@@ -11,8 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/analytics.h"
-#include "platform/attribution.h"
+#include "platform/services/analytics.h"
+#include "platform/services/attribution.h"
 #include "services/local/Common.h"
 #include "services/local/LocalSettings.h"
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/app_open_ads.h"
-#include "platform/engine/Engine.h"
+#include "platform/services/app_open_ads.h"
+#include "platform/engine/core/Engine.h"
 #include "services/local/Common.h"
 #include "services/local/LocalSettings.h"
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/JsonText.h"
+#include "platform/engine/core/JsonText.h"
 
 #include "services/local/Courier.h"
 #include "engine/core/PrivateFiles.h"

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Engine.h"
-#include "platform/notifications.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/services/notifications.h"
 #include "services/local/Common.h"
 #include "services/local/LocalSettings.h"
 

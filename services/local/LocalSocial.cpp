@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Engine.h"
 #include "services/local/Courier.h"
 #include "services/local/EventStore.h"
 
@@ -70,9 +70,9 @@ void LocalReviewService::LaunchReviewFlow(std::shared_ptr<Platform::ReviewInfo> 
     });
 }
 
-std::optional<Platform::ReviewOverlayView> LocalReviewService::Requested() const {
+std::optional<Services::ReviewOverlayView> LocalReviewService::Requested() const {
     if (sheet_ == 0) return std::nullopt;
-    return Platform::ReviewOverlayView{std::max(0.0, sheetEndsAt_ - engine_.Time().unscaledTime)};
+    return Services::ReviewOverlayView{std::max(0.0, sheetEndsAt_ - engine_.Time().unscaledTime)};
 }
 
 void LocalReviewService::Dismiss() {

@@ -5,8 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/review.h"
-#include "platform/social.h"
+#include "platform/services/review.h"
+#include "platform/services/social.h"
+#include "services/Overlays.h"
 #include "services/local/LocalSettings.h"
 
 namespace Brindlo::Engine {
@@ -38,7 +39,7 @@ private:
 // The review flow: a request answers after a latency; a launch puts the rating
 // sheet up (for the front end to draw) and completes when it goes.
 class LocalReviewService final : public Platform::IReviewService,
-                                 public Platform::IReviewOverlay,
+                                 public Services::IReviewOverlay,
                                  public std::enable_shared_from_this<LocalReviewService> {
 public:
     LocalReviewService(Engine::Engine& engine, std::shared_ptr<Courier> courier, std::shared_ptr<EventStore> store,
@@ -47,7 +48,7 @@ public:
     void RequestReviewFlow(std::function<void(const std::string& error, std::shared_ptr<Platform::ReviewInfo>)> done) override;
     void LaunchReviewFlow(std::shared_ptr<Platform::ReviewInfo> info, std::function<void()> done) override;
 
-    std::optional<Platform::ReviewOverlayView> Requested() const override;
+    std::optional<Services::ReviewOverlayView> Requested() const override;
     void Dismiss() override;
 
 private:

@@ -4,7 +4,7 @@
 
 #include "engine/core/PrivateFiles.h"
 #include "engine/core/SqliteStore.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 namespace Brindlo::Services::Sql {
 

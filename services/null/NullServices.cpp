@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "platform/ad_mediation.h"
-#include "platform/analytics.h"
-#include "platform/app_open_ads.h"
-#include "platform/attribution.h"
+#include "platform/services/ad_mediation.h"
+#include "platform/services/analytics.h"
+#include "platform/services/app_open_ads.h"
+#include "platform/services/attribution.h"
 #include "platform/engine.h"
-#include "platform/notifications.h"
-#include "platform/review.h"
-#include "platform/social.h"
+#include "platform/services/notifications.h"
+#include "platform/services/review.h"
+#include "platform/services/social.h"
 
 namespace Brindlo::Services {
 namespace {

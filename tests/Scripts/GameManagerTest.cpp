@@ -11,11 +11,11 @@
 #include "Scripts/Misc/SectionSettings.h"
 #include "Scripts/Review/ReviewClient.h"
 #include "Scripts/Utils.h"
-#include "platform/ad_mediation.h"
-#include "platform/analytics.h"
-#include "platform/attribution.h"
-#include "platform/review.h"
-#include "platform/social.h"
+#include "platform/services/ad_mediation.h"
+#include "platform/services/analytics.h"
+#include "platform/services/attribution.h"
+#include "platform/services/review.h"
+#include "platform/services/social.h"
 #include "tests/support/TestEngine.h"
 
 namespace Brindlo::Kestrun {

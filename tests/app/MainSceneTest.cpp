@@ -22,13 +22,14 @@
 #include "Scripts/UI/Popup/ChooseStagePopup.h"
 #include "Scripts/UI/Popup/ItemChooseButton.h"
 #include "app/GameApp.h"
-#include "platform/ad_mediation.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Render.h"
+#include "platform/services/ad_mediation.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/render/Render.h"
 #include "platform/engine/particles/Particles.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/UiDriver.h"
+#include "services/Overlays.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -148,7 +149,7 @@ protected:
 
     // Closes a fullscreen ad with its close button, as a player does between levels.
     void CloseAnyFullscreenAd() {
-        auto* overlay = E().Service<Platform::IAdOverlay>();
+        auto* overlay = E().Service<Services::IAdOverlay>();
         auto view = overlay ? overlay->Fullscreen() : std::nullopt;
         if (view && view->format != Platform::AdFormat::Rewarded) overlay->RequestClose();
     }
@@ -243,7 +244,7 @@ TEST_F(MainSceneTest, MenuButtonsPressBeforeTheyActAndThePopupsAndWidgetsAreInPl
 
 TEST_F(MainSceneTest, TheBannerLoadedDuringLoadingWaitsForTheLoadingScreenToEnd) {
     auto& ads = Ads::AdManagerFactory::GetAdManager();
-    auto* overlay = E().Service<Platform::IAdOverlay>();
+    auto* overlay = E().Service<Services::IAdOverlay>();
     ASSERT_NE(overlay, nullptr);
     ASSERT_TRUE(WaitFor([&] { return ads.IsBannerAvailable(); }, 2.5)) << "the banner did not load during loading";
     Step(5);

@@ -14,7 +14,7 @@
 #include "Scripts/UI/Popup/ItemChooseButton.h"
 #include "app/GameApp.h"
 #include "engine/core/Replay.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Engine.h"
 #include "platform/engine/ui/UiDriver.h"
 #include "tests/support/RunCommand.h"
 #include "tests/support/TempDir.h"

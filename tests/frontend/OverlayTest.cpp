@@ -12,15 +12,16 @@
 #include "frontend/sdl/Frontend.h"
 #include "frontend/sdl/Overlays.h"
 #include "platform/engine.h"
+#include "services/Overlays.h"
 
 namespace {
 using namespace Brindlo::Engine;
 using namespace Brindlo::Frontend;
 using Brindlo::Platform::AdFormat;
-using Brindlo::Platform::BannerView;
-using Brindlo::Platform::FullscreenAdView;
+using Brindlo::Services::BannerView;
+using Brindlo::Services::FullscreenAdView;
 
-class FakeAds : public Brindlo::Platform::IAdOverlay {
+class FakeAds : public Brindlo::Services::IAdOverlay {
 public:
     std::optional<FullscreenAdView> fullscreen;
     std::optional<BannerView> banner;
@@ -30,11 +31,11 @@ public:
     std::optional<BannerView> Banner() const override { return banner; }
 };
 
-class FakeReview : public Brindlo::Platform::IReviewOverlay {
+class FakeReview : public Brindlo::Services::IReviewOverlay {
 public:
-    std::optional<Brindlo::Platform::ReviewOverlayView> sheet;
+    std::optional<Brindlo::Services::ReviewOverlayView> sheet;
     int dismissals = 0;
-    std::optional<Brindlo::Platform::ReviewOverlayView> Requested() const override { return sheet; }
+    std::optional<Brindlo::Services::ReviewOverlayView> Requested() const override { return sheet; }
     void Dismiss() override { ++dismissals; }
 };
 
@@ -114,8 +115,8 @@ class Routing : public testing::Test {
 protected:
     static constexpr int W = 540, H = 960;
     Routing() : engine_(Options()), overlays_(engine_) {
-        engine_.ProvideService<Brindlo::Platform::IAdOverlay>(ads_);
-        engine_.ProvideService<Brindlo::Platform::IReviewOverlay>(review_);
+        engine_.ProvideService<Brindlo::Services::IAdOverlay>(ads_);
+        engine_.ProvideService<Brindlo::Services::IReviewOverlay>(review_);
     }
     static EngineOptions Options() {
         EngineOptions o;
@@ -203,7 +204,7 @@ TEST_F(Routing, TheBannerTakesTapsOnItsStripOnly) {
 }
 
 TEST_F(Routing, TheRatingDialogSubmitsOnlyWithAStarAndForgetsItWhenGone) {
-    review_->sheet = Brindlo::Platform::ReviewOverlayView{3};
+    review_->sheet = Brindlo::Services::ReviewOverlayView{3};
     ReviewDialogLayout dialog = LayoutReviewDialog(W, H);
     EXPECT_FALSE(Tap(CentreOf(dialog.submit)));
     EXPECT_EQ(review_->dismissals, 0);
@@ -216,7 +217,7 @@ TEST_F(Routing, TheRatingDialogSubmitsOnlyWithAStarAndForgetsItWhenGone) {
     EXPECT_TRUE(Tap(CentreOf(dialog.submit)));  // nothing up: the game's tap
     EXPECT_EQ(overlays_.ChosenStars(), 0);
 
-    review_->sheet = Brindlo::Platform::ReviewOverlayView{3};
+    review_->sheet = Brindlo::Services::ReviewOverlayView{3};
     EXPECT_FALSE(Tap(CentreOf(dialog.notNow)));
     EXPECT_EQ(review_->dismissals, 2);
 }

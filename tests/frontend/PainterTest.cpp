@@ -11,8 +11,8 @@
 #include "tests/engine/net/TestPictures.h"
 #include "tests/support/TempDir.h"
 #include "platform/engine.h"
-#include "platform/engine/Render.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/render/Render.h"
+#include "platform/engine/render/SpriteRenderer.h"
 
 namespace {
 using namespace Brindlo::Engine;

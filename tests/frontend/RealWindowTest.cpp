@@ -28,7 +28,7 @@
 #include "Scripts/UI/Popup/ItemChooseButton.h"
 #include "app/GameApp.h"
 #include "frontend/sdl/Frontend.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Engine.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/UiDriver.h"
 #include "tests/support/RunCommand.h"

@@ -22,7 +22,7 @@
 
 #include "app/GameApp.h"
 #include "frontend/sdl/Frontend.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Engine.h"
 #include "tests/support/TempDir.h"
 #include "tools/contactsheet/ContactSheet.h"
 

@@ -1,7 +1,8 @@
 // The ad mediation stand-in as the game's ad manager meets it.
 #include <gtest/gtest.h>
 
-#include "platform/ad_mediation.h"
+#include "platform/services/ad_mediation.h"
+#include "services/Overlays.h"
 #include "services/local/LocalAdMediation.h"
 #include "tests/services/ServiceHarness.h"
 
@@ -74,7 +75,7 @@ struct Mediation {
         EXPECT_TRUE(h.RunUntil([&] { return ads().IsInitialized(); }));
     }
     Platform::IAdMediation& ads() { return h.Get<Platform::IAdMediation>(); }
-    Platform::IAdOverlay& overlay() { return h.Get<Platform::IAdOverlay>(); }
+    Services::IAdOverlay& overlay() { return h.Get<Services::IAdOverlay>(); }
     bool RunUntilHeard(const std::string& what, int maxFrames = 100000) {
         return h.RunUntil([&] { return recorder->Has(what); }, maxFrames);
     }

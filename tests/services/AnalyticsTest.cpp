@@ -9,8 +9,8 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/analytics.h"
-#include "platform/attribution.h"
+#include "platform/services/analytics.h"
+#include "platform/services/attribution.h"
 #include "services/Reports.h"
 #include "services/local/EventStore.h"
 #include "tests/services/ServiceHarness.h"

@@ -1,8 +1,9 @@
 // The app-open ad stand-in and the app-state notifier.
 #include <gtest/gtest.h>
 
-#include "platform/ad_mediation.h"
-#include "platform/app_open_ads.h"
+#include "platform/services/ad_mediation.h"
+#include "platform/services/app_open_ads.h"
+#include "services/Overlays.h"
 #include "services/local/LocalAppOpenAds.h"
 #include "tests/services/ServiceHarness.h"
 
@@ -110,7 +111,7 @@ TEST(AppOpenAds, ShownAdOpensPaysAndClosesAfterItsTime) {
     ad->SetListener(recorder);
     const auto shownAt = h.FrameCount();
     ad->Show();
-    auto view = h.Get<Platform::IAdOverlay>().Fullscreen();
+    auto view = h.Get<Services::IAdOverlay>().Fullscreen();
     ASSERT_TRUE(view);
     EXPECT_EQ(view->format, Platform::AdFormat::AppOpen);
     h.Run(1.5);
@@ -120,7 +121,7 @@ TEST(AppOpenAds, ShownAdOpensPaysAndClosesAfterItsTime) {
     EXPECT_EQ(recorder->heard[0].frame, shownAt + 1);
     EXPECT_EQ(recorder->heard[3].frame, shownAt + 60);
     for (auto& heard : recorder->heard) EXPECT_EQ(heard.thread, std::this_thread::get_id());
-    EXPECT_FALSE(h.Get<Platform::IAdOverlay>().Fullscreen());
+    EXPECT_FALSE(h.Get<Services::IAdOverlay>().Fullscreen());
     // Shown once, never again.
     ad->Show();
     h.Frame();
@@ -188,7 +189,7 @@ TEST(AppOpenAds, ClosedByThePlayerAtTheNextFrame) {
     ad->SetListener(recorder);
     ad->Show();
     h.Frame();
-    h.Get<Platform::IAdOverlay>().RequestClose();
+    h.Get<Services::IAdOverlay>().RequestClose();
     const auto closedAt = h.FrameCount();
     h.Frame();
     ASSERT_EQ(recorder->Names().back(), "closed");

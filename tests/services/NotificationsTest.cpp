@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "platform/notifications.h"
+#include "platform/services/notifications.h"
 #include "services/Reports.h"
 #include "services/local/LocalNotifications.h"
 #include "tests/services/ServiceHarness.h"

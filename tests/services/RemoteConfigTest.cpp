@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "platform/analytics.h"
+#include "platform/services/analytics.h"
 #include "services/local/LocalAnalytics.h"
 #include "tests/services/ServiceHarness.h"
 

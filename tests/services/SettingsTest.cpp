@@ -5,9 +5,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/ad_mediation.h"
-#include "platform/app_open_ads.h"
-#include "platform/attribution.h"
+#include "platform/services/ad_mediation.h"
+#include "platform/services/app_open_ads.h"
+#include "platform/services/attribution.h"
 #include "services/local/LocalSettings.h"
 #include "tests/services/ServiceHarness.h"
 

@@ -1,8 +1,9 @@
 // The social platform and the in-app review stand-ins.
 #include <gtest/gtest.h>
 
-#include "platform/review.h"
-#include "platform/social.h"
+#include "platform/services/review.h"
+#include "platform/services/social.h"
+#include "services/Overlays.h"
 #include "tests/services/ServiceHarness.h"
 
 namespace Brindlo::Testing {
@@ -59,7 +60,7 @@ TEST(Review, TheSheetIsUpForItsTimeOrUntilDismissed) {
         o.local = {{"review", {{"overlaySeconds", 2.0}}}};
         ServiceHarness h(o);
         auto& review = h.Get<Platform::IReviewService>();
-        auto& overlay = h.Get<Platform::IReviewOverlay>();
+        auto& overlay = h.Get<Services::IReviewOverlay>();
         std::shared_ptr<Platform::ReviewInfo> info;
         review.RequestReviewFlow([&](const std::string&, std::shared_ptr<Platform::ReviewInfo> i) { info = i; });
         ASSERT_TRUE(h.RunUntil([&] { return info != nullptr; }));
@@ -85,7 +86,7 @@ TEST(Review, ALaunchWithoutARequestCompletesAtOnce) {
     h.Get<Platform::IReviewService>().LaunchReviewFlow(nullptr, [&] { done = true; });
     h.Frame();
     EXPECT_TRUE(done);
-    EXPECT_FALSE(h.Get<Platform::IReviewOverlay>().Requested());
+    EXPECT_FALSE(h.Get<Services::IReviewOverlay>().Requested());
 }
 
 }  // namespace

@@ -14,13 +14,14 @@
 #include <thread>
 #include <vector>
 
-#include "platform/ad_mediation.h"
-#include "platform/analytics.h"
-#include "platform/app_open_ads.h"
-#include "platform/attribution.h"
-#include "platform/notifications.h"
-#include "platform/review.h"
-#include "platform/social.h"
+#include "platform/services/ad_mediation.h"
+#include "platform/services/analytics.h"
+#include "platform/services/app_open_ads.h"
+#include "platform/services/attribution.h"
+#include "platform/services/notifications.h"
+#include "platform/services/review.h"
+#include "platform/services/social.h"
+#include "services/Overlays.h"
 #include "tests/services/ServiceHarness.h"
 
 namespace Brindlo::Testing {
@@ -222,8 +223,8 @@ TEST(Threading, EveryCallbackOfEveryServiceRunsOnTheMainThread) {
         if (state == Platform::AppState::Foreground) appOpen->OnForeground();
     });
 
-    auto& adOverlay = h.Get<Platform::IAdOverlay>();
-    auto& reviewOverlay = h.Get<Platform::IReviewOverlay>();
+    auto& adOverlay = h.Get<Services::IAdOverlay>();
+    auto& reviewOverlay = h.Get<Services::IReviewOverlay>();
     for (int frame = 1; frame <= 900; ++frame) {
         mediated->Frame(frame);
         analytics.LogEvent("threading_tick", {{"frame", static_cast<double>(frame)}});

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/ad_mediation.h"
-#include "platform/engine/Engine.h"
+#include "platform/services/ad_mediation.h"
+#include "platform/engine/core/Engine.h"
 
 namespace Brindlo::Testing {
 

@@ -11,7 +11,7 @@
 #include "Catalogue.h"
 #include "Report.h"
 #include "Writers.h"
-#include "platform/engine/Audio.h"
+#include "platform/engine/audio/Audio.h"
 #include "tests/support/TempDir.h"
 
 namespace Sound {

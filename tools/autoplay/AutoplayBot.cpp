@@ -15,12 +15,13 @@
 #include "Scripts/UI/Popup/WinPopup.h"
 #include "Scripts/UI/UILevelItem.h"
 #include "Scripts/UI/UILevelsPopup.h"
-#include "platform/ad_mediation.h"
+#include "platform/services/ad_mediation.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Graphic.h"
-#include "platform/review.h"
+#include "platform/services/review.h"
+#include "services/Overlays.h"
 
 namespace Brindlo::Autoplay {
 
@@ -179,7 +180,7 @@ void AutoplayBot::Act() {
 }
 
 void AutoplayBot::OnFullscreenAd() {
-    auto* overlay = engine_.Service<Platform::IAdOverlay>();
+    auto* overlay = engine_.Service<Services::IAdOverlay>();
     auto view = overlay ? overlay->Fullscreen() : std::nullopt;
     // A rewarded ad closed early grants nothing: it is watched until it ends by itself.
     if (!view || view->format == Platform::AdFormat::Rewarded) return;
@@ -195,7 +196,7 @@ void AutoplayBot::OnCreativeOverlay() {
 }
 
 void AutoplayBot::OnReviewSheet() {
-    if (auto* review = engine_.Service<Platform::IReviewOverlay>()) {
+    if (auto* review = engine_.Service<Services::IReviewOverlay>()) {
         review->Dismiss();
         Touched();
     }

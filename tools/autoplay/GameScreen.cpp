@@ -13,9 +13,10 @@
 #include "Scripts/UI/UILevelsPopup.h"
 #include "Scripts/UI/UILoading.h"
 #include "Scripts/Utils.h"
-#include "platform/ad_mediation.h"
+#include "platform/services/ad_mediation.h"
 #include "platform/engine/ui/Button.h"
-#include "platform/review.h"
+#include "platform/services/review.h"
+#include "services/Overlays.h"
 
 namespace Brindlo::Autoplay {
 
@@ -42,8 +43,8 @@ bool MenuTakesTheStartTap() {
 }
 
 Screen OverlayScreen(const Engine::Engine& engine) {
-    if (auto* ads = engine.Service<Platform::IAdOverlay>(); ads && ads->Fullscreen()) return Screen::FullscreenAd;
-    if (auto* review = engine.Service<Platform::IReviewOverlay>(); review && review->Requested())
+    if (auto* ads = engine.Service<Services::IAdOverlay>(); ads && ads->Fullscreen()) return Screen::FullscreenAd;
+    if (auto* review = engine.Service<Services::IReviewOverlay>(); review && review->Requested())
         return Screen::ReviewSheet;
     if (const auto* cross = Ads::CrossAdManager::instance.Get(); cross && cross->IsIntersUIShown())
         return Screen::CreativeOverlay;

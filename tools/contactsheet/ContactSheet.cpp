@@ -17,7 +17,7 @@
 #include "Scripts/UI/Popup/FailPopup.h"
 #include "Scripts/UI/Popup/WinPopup.h"
 #include "frontend/sdl/Frontend.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Engine.h"
 #include "tools/autoplay/AutoplayBot.h"
 
 namespace Brindlo::ContactSheet {

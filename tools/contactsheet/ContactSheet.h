@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/engine/Render.h"
+#include "platform/engine/render/Render.h"
 
 #include "tools/autoplay/AutoplayOptions.h"
 

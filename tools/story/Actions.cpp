@@ -7,8 +7,8 @@
 #include <set>
 
 #include "Scripts/GameControl/ActionController.h"
-#include "platform/engine/Audio.h"
-#include "platform/tween/Ease.h"
+#include "platform/engine/audio/Audio.h"
+#include "platform/engine/tween/Ease.h"
 
 namespace Brindlo::Story {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/Render.h"
-#include "platform/skeleton/SkeletonLoader.h"
+#include "platform/engine/render/Render.h"
+#include "platform/engine/skeleton/SkeletonLoader.h"
 #include "tools/validate/Checks.h"
 
 namespace Brindlo::Validate {

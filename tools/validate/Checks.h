@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/engine.h"
-#include "platform/skeleton/SkeletonData.h"
+#include "platform/engine/skeleton/SkeletonData.h"
 
 namespace Brindlo::Kestrun {
 class ActionController;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Scripts/Notifications/IGameNotification.h"
-#include "platform/notifications.h"
+#include "platform/services/notifications.h"
 
 namespace Brindlo::Notifications::Android {
 

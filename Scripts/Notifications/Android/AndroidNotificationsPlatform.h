@@ -6,7 +6,7 @@
 #include "Scripts/Notifications/Android/AndroidGameNotification.h"
 #include "Scripts/Notifications/IGameNotificationsPlatform.h"
 #include "Scripts/Notifications/LocalNotificationChannel.h"
-#include "platform/notifications.h"
+#include "platform/services/notifications.h"
 
 namespace Brindlo::Notifications::Android {
 

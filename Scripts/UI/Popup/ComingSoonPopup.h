@@ -5,7 +5,7 @@
 #include "Scripts/UI/Popup/Popup.h"
 #include "platform/engine.h"
 #include "platform/engine/ui/Ui.h"
-#include "platform/tween.h"
+#include "platform/engine/tween/Tween.h"
 
 namespace Brindlo::Kestrun {
 

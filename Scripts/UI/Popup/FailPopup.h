@@ -12,9 +12,9 @@
 #include "Scripts/UI/Popup/Navigation.h"
 #include "Scripts/UI/Popup/Popup.h"
 #include "platform/engine.h"
-#include "platform/engine/SkeletonAnimation.h"
+#include "platform/engine/skeleton/SkeletonAnimation.h"
 #include "platform/engine/ui/Ui.h"
-#include "platform/tween.h"
+#include "platform/engine/tween/Tween.h"
 
 namespace Brindlo::Kestrun {
 

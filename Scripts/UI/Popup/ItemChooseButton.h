@@ -4,7 +4,7 @@
 #include "Scripts/UI/Popup/ChooseItem.h"
 #include "platform/engine.h"
 #include "platform/engine/ui/EventSystem.h"
-#include "platform/tween.h"
+#include "platform/engine/tween/Tween.h"
 
 namespace Brindlo::Engine::Ui {
 class Image;

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "platform/engine/Reflection.h"
+#include "platform/engine/core/Reflection.h"
 
 namespace Brindlo::Kestrun {
 

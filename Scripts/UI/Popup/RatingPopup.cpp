@@ -4,7 +4,7 @@
 #include "Scripts/Misc/SectionSettings.h"
 #include "Scripts/Misc/TaskUtil.h"
 #include "platform/engine/ui/Ui.h"
-#include "platform/tween.h"
+#include "platform/engine/tween/Tween.h"
 
 namespace Brindlo::Kestrun {
 

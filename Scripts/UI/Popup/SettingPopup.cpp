@@ -3,7 +3,7 @@
 #include "Scripts/Framework/SoundController.h"
 #include "Scripts/Misc/SectionSettings.h"
 #include "platform/engine/ui/Ui.h"
-#include "platform/tween.h"
+#include "platform/engine/tween/Tween.h"
 
 namespace Brindlo::Kestrun {
 

@@ -11,7 +11,7 @@
 #include "Scripts/UI/Popup/Navigation.h"
 #include "Scripts/UI/Popup/Popup.h"
 #include "platform/engine.h"
-#include "platform/tween.h"
+#include "platform/engine/tween/Tween.h"
 
 namespace Brindlo::Kestrun {
 

@@ -1,16 +1,16 @@
-#include "platform/engine/SkeletonAnimation.h"
+#include "platform/engine/skeleton/SkeletonAnimation.h"
 
 #include <filesystem>
 #include <unordered_map>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Resources.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Resources.h"
+#include "platform/engine/core/SceneObject.h"
 #include "platform/engine/ui/Ui.h"
-#include "platform/skeleton/Log.h"
-#include "platform/skeleton/SkeletonLoader.h"
-#include "platform/skeleton/SkeletonPlayer.h"
+#include "platform/engine/skeleton/Log.h"
+#include "platform/engine/skeleton/SkeletonLoader.h"
+#include "platform/engine/skeleton/SkeletonPlayer.h"
 
 namespace Brindlo::Engine {
 namespace {

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/engine/Math.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/core/Math.h"
+#include "platform/engine/core/Reflection.h"
 
 namespace Brindlo::Engine {
 

@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Reflection.h"
-#include "platform/engine/Resources.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Reflection.h"
+#include "platform/engine/core/Resources.h"
 
 namespace Brindlo::Engine {
 

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Math.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Reflection.h"
-#include "platform/engine/Render.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Math.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Reflection.h"
+#include "platform/engine/render/Render.h"
 #include "platform/engine/particles/Curves.h"
 
 namespace Brindlo::Engine {

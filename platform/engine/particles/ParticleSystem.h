@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Ref.h"
 
 namespace Brindlo::Engine {
 

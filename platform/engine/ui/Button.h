@@ -6,7 +6,7 @@
 // Clicks come only from the event system (a press and a release on the button);
 // a button that is not interactable still catches the pointer, so nothing behind
 // it is clicked, but fires nothing.
-#include "platform/engine/BoundEvent.h"
+#include "platform/engine/core/BoundEvent.h"
 #include "platform/engine/ui/Selectable.h"
 
 namespace Brindlo::Engine::Ui {

@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Math.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Math.h"
+#include "platform/engine/core/Reflection.h"
 
 namespace Brindlo::Engine::Ui {
 

@@ -13,10 +13,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/Math.h"
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Input.h"
+#include "platform/engine/core/Math.h"
+#include "platform/engine/core/Ref.h"
 
 namespace Brindlo::Engine::Ui {
 

@@ -2,10 +2,10 @@
 // What a UI object shows: the base of Image and Text. A graphic draws itself as
 // screen-space commands in its canvas's sorting order, and is what the pointer
 // hits (when raycastTarget is on).
-#include "platform/engine/Component.h"
-#include "platform/engine/Math.h"
-#include "platform/engine/Reflection.h"
-#include "platform/engine/Render.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Math.h"
+#include "platform/engine/core/Reflection.h"
+#include "platform/engine/render/Render.h"
 #include "platform/engine/ui/RectTransform.h"
 
 namespace Brindlo::Engine::Ui {

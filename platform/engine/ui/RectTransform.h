@@ -12,10 +12,10 @@
 #include <array>
 #include <optional>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Math.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Math.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Reflection.h"
 
 namespace Brindlo::Engine::Ui {
 

@@ -4,10 +4,10 @@
 // verticalNormalizedPosition 1 shows its top and 0 its bottom. Dragging moves it
 // with the finger, clamped at both ends. The scroll rect drives the content's
 // vertical position; its width, height and horizontal position stay as authored.
-#include "platform/engine/BoundEvent.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/core/BoundEvent.h"
+#include "platform/engine/core/Component.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Reflection.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/RectTransform.h"
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/engine/BoundEvent.h"
+#include "platform/engine/core/BoundEvent.h"
 #include "platform/engine/ui/Selectable.h"
 
 namespace Brindlo::Engine::Ui {

@@ -2,8 +2,8 @@
 // The UI toolkit: rect layout in canvases, images, text, buttons, sliders,
 // scroll views, grids, pointer events and a driver for tests and bots.
 // See docs/ui.md.
-#include "platform/engine/Engine.h"
-#include "platform/engine/Reflection.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Reflection.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/EventSystem.h"

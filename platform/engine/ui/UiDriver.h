@@ -10,8 +10,8 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/Math.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Math.h"
 
 namespace Brindlo::Engine::Ui {
 

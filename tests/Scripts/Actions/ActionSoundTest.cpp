@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Scripts/Framework/SoundController.h"
-#include "platform/engine/Audio.h"
+#include "platform/engine/audio/Audio.h"
 #include "tests/Scripts/Actions/ActionTestSupport.h"
 
 namespace Brindlo::Kestrun::ActionTesting {

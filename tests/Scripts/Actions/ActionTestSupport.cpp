@@ -4,9 +4,9 @@
 
 #include "Scripts/Framework/SoundController.h"
 #include "Scripts/GameManager.h"
-#include "platform/engine/Audio.h"
-#include "platform/engine/SpriteRenderer.h"
-#include "platform/tween.h"
+#include "platform/engine/audio/Audio.h"
+#include "platform/engine/render/SpriteRenderer.h"
+#include "platform/engine/tween/Tween.h"
 
 namespace Brindlo::Kestrun::ActionTesting {
 namespace {

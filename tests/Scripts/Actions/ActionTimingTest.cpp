@@ -6,7 +6,7 @@
 #include <cmath>
 #include <functional>
 
-#include "platform/engine/SortingGroup.h"
+#include "platform/engine/render/SortingGroup.h"
 #include "tests/Scripts/Actions/ActionTestSupport.h"
 
 namespace Brindlo::Kestrun::ActionTesting {

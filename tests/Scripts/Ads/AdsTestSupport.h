@@ -13,10 +13,11 @@
 #include <nlohmann/json.hpp>
 
 #include "Scripts/Ads/AppOpenAdsManager.h"
-#include "platform/ad_mediation.h"
-#include "platform/app_open_ads.h"
+#include "platform/services/ad_mediation.h"
+#include "platform/services/app_open_ads.h"
 #include "platform/engine.h"
 #include "services/LocalServices.h"
+#include "services/Overlays.h"
 #include "tests/support/TestEngine.h"
 
 namespace Brindlo::Ads::Testing {
@@ -112,8 +113,8 @@ public:
 
     // The app leaves the screen or comes back (delivered at the next frame).
     void Report(Platform::AppState state) { engine().Service<Platform::IAppStateNotifier>()->Report(state); }
-    std::optional<Platform::FullscreenAdView> OnScreen() {
-        return engine().Service<Platform::IAdOverlay>()->Fullscreen();
+    std::optional<Services::FullscreenAdView> OnScreen() {
+        return engine().Service<Services::IAdOverlay>()->Fullscreen();
     }
     bool AppOpenAdOnScreen() {
         auto view = OnScreen();

@@ -16,8 +16,9 @@
 #include "Scripts/GameManager.h"
 #include "Scripts/Misc/SectionSettings.h"
 #include "Scripts/UI/Menu.h"
-#include "platform/analytics.h"
-#include "platform/attribution.h"
+#include "platform/services/analytics.h"
+#include "platform/services/attribution.h"
+#include "services/Overlays.h"
 #include "services/local/LocalAppOpenAds.h"
 #include "tests/Scripts/Ads/AdsTestSupport.h"
 
@@ -115,7 +116,7 @@ TEST(AppOpenAds, ModeAndOpeningCountDecideTheColdStartAndTheReturn) {
         ASSERT_FALSE(menu.IsLoadingFinished());
         EXPECT_EQ(ads.AppOpenAdOnScreen(), c.atColdStart);
         if (ads.AppOpenAdOnScreen()) {
-            ads.engine().Service<Platform::IAdOverlay>()->RequestClose();
+            ads.engine().Service<Services::IAdOverlay>()->RequestClose();
             ads.t.Frames(3);
             EXPECT_TRUE(menu.IsLoadingFinished()) << "closing the ad ends the loading screen at once";
         } else {
@@ -260,7 +261,7 @@ TEST(AppOpenAds, NeverOverAnotherFullscreenAdNorRightAfterIt) {
 
     ads.Report(AppState::Background);
     ads.t.Frames(2);
-    ads.engine().Service<Platform::IAdOverlay>()->RequestClose();
+    ads.engine().Service<Services::IAdOverlay>()->RequestClose();
     ads.Report(AppState::Foreground);  // the interstitial's closing brings the app back
     ads.t.Frames(3);
     EXPECT_FALSE(ads.OnScreen()) << "no app-open ad right after the interstitial";

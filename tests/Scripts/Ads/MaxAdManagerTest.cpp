@@ -16,6 +16,7 @@
 #include "Scripts/Events/Signals.h"
 #include "Scripts/GameManager.h"
 #include "engine/core/TraceWriter.h"
+#include "services/Overlays.h"
 #include "tests/Scripts/Ads/AdsTestSupport.h"
 #include "tests/support/IdleMediation.h"
 
@@ -309,7 +310,7 @@ TEST(MediatedAdsRewarded, TheContinueIsGrantedOnlyForAnAdWatchedToTheEnd) {
         RewardEars ears;
         ASSERT_TRUE(Manager().ShowAdsToContinue()) << c.name;
         ads.t.Run(0.5);
-        if (c.closedEarly) ads.engine().Service<Platform::IAdOverlay>()->RequestClose();
+        if (c.closedEarly) ads.engine().Service<Services::IAdOverlay>()->RequestClose();
         ads.t.Run(2);
         EXPECT_FALSE(ads.OnScreen()) << c.name;
         EXPECT_EQ(ears.heard, c.heard) << c.name;

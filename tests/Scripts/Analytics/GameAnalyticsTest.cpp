@@ -8,8 +8,8 @@
 #include "Scripts/Analytics/AnalyticsGateway.h"
 #include "Scripts/Analytics/GameAnalytics.h"
 #include "Scripts/GameManager.h"
-#include "platform/analytics.h"
-#include "platform/attribution.h"
+#include "platform/services/analytics.h"
+#include "platform/services/attribution.h"
 #include "tests/support/TestEngine.h"
 
 namespace Brindlo::Testing {

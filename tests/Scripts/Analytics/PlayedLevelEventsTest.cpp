@@ -16,7 +16,7 @@
 #include "Scripts/GameControl/LevelController.h"
 #include "Scripts/UI/Popup/ItemChooseButton.h"
 #include "app/GameApp.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/core/Engine.h"
 #include "platform/engine/ui/UiDriver.h"
 #include "services/Reports.h"
 #include "tests/support/TempDir.h"

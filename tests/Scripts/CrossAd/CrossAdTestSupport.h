@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/engine.h"
-#include "platform/engine/Net.h"
+#include "platform/engine/net/Net.h"
 #include "tests/support/TestEngine.h"
 
 namespace Brindlo::Testing {

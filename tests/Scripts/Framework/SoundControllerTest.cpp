@@ -8,7 +8,7 @@
 #include "Scripts/Events/Signals.h"
 #include "Scripts/Framework/SoundController.h"
 #include "Scripts/Misc/SectionSettings.h"
-#include "platform/engine/Audio.h"
+#include "platform/engine/audio/Audio.h"
 #include "tests/support/TestEngine.h"
 
 namespace Brindlo::Kestrun {

@@ -14,8 +14,8 @@
 #include "Scripts/UI/Popup/FailPopup.h"
 #include "Scripts/UI/Popup/WinPopup.h"
 #include "Scripts/GameControl/ClipController.h"
-#include "platform/ad_mediation.h"
-#include "platform/tween.h"
+#include "platform/services/ad_mediation.h"
+#include "platform/engine/tween/Tween.h"
 #include "tests/support/IdleMediation.h"
 #include "tests/support/TestEngine.h"
 

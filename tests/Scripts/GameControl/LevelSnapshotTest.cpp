@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "Scripts/GameControl/LevelSnapshot.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/core/Camera.h"
+#include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/ui/Canvas.h"
-#include "platform/tween.h"
+#include "platform/engine/tween/Tween.h"
 #include "tests/support/TestEngine.h"
 
 namespace Brindlo::Kestrun {

@@ -4,7 +4,7 @@
 
 #include "Scripts/UI/Popup/FailPopup.h"
 #include "Scripts/UI/Popup/WinPopup.h"
-#include "platform/engine/SkeletonAnimation.h"
+#include "platform/engine/skeleton/SkeletonAnimation.h"
 #include "tests/Scripts/Popups/PopupTestSupport.h"
 
 namespace Brindlo::Kestrun {

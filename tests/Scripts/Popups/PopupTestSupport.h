@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "Scripts/UI/Popup/FailPopup.h"
-#include "platform/ad_mediation.h"
-#include "platform/review.h"
+#include "platform/services/ad_mediation.h"
+#include "platform/services/review.h"
 #include "tests/support/IdleMediation.h"
 #include "tests/support/TestEngine.h"
 

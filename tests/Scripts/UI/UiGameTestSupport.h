@@ -7,7 +7,7 @@
 #include "platform/engine.h"
 #include "platform/engine/ui/Ui.h"
 #include "platform/engine/ui/UiDriver.h"
-#include "platform/tween.h"
+#include "platform/engine/tween/Tween.h"
 #include "tests/support/TestEngine.h"
 
 namespace Brindlo::Kestrun::Testing {

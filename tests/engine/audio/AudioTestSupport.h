@@ -16,7 +16,7 @@
 #include "tests/support/TempDir.h"
 
 #include "platform/engine.h"
-#include "platform/engine/Audio.h"
+#include "platform/engine/audio/Audio.h"
 
 namespace Brindlo::Engine::Testing {
 

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "CoreTestSupport.h"
-#include "platform/engine/JsonText.h"
+#include "platform/engine/core/JsonText.h"
 
 namespace Brindlo::Engine {
 namespace {

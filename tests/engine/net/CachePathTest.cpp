@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "platform/engine/Engine.h"
-#include "platform/engine/Resources.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Resources.h"
 #include "tests/engine/net/TestPictures.h"
 #include "tests/support/TempDir.h"
 

@@ -6,8 +6,8 @@
 #include <thread>
 
 #include "engine/net/CurlImageDownloader.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Resources.h"
+#include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Resources.h"
 #include "tests/engine/net/LoopbackServer.h"
 #include "tests/engine/net/TestPictures.h"
 #include "tests/support/TempDir.h"

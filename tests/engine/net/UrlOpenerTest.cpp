@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "engine/net/XdgUrlOpener.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 #include "tests/support/TempDir.h"
 
 namespace Brindlo::Engine {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Render.h"
-#include "platform/engine/SortingGroup.h"
+#include "platform/engine/render/Render.h"
+#include "platform/engine/render/SortingGroup.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 namespace {

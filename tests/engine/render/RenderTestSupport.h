@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/engine.h"
-#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/render/SpriteRenderer.h"
 
 namespace Brindlo::Testing {
 

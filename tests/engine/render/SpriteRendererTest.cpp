@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/engine/Render.h"
+#include "platform/engine/render/Render.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 namespace {

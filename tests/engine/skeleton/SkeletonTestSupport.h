@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/skeleton.h"
+#include "platform/engine/skeleton/Runtime.h"
 
 namespace Brindlo::Engine::Skeletal::Testing {
 

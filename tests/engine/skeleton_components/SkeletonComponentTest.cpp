@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "platform/engine.h"
-#include "platform/engine/Render.h"
-#include "platform/engine/SkeletonAnimation.h"
+#include "platform/engine/render/Render.h"
+#include "platform/engine/skeleton/SkeletonAnimation.h"
 #include "tests/support/TestEngine.h"
 
 namespace Brindlo::Engine {

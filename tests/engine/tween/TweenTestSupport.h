@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/engine.h"
-#include "platform/tween.h"
+#include "platform/engine/tween/Tween.h"
 
 namespace Brindlo::Engine::Testing {
 

@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine.h"
-#include "platform/engine/Render.h"
+#include "platform/engine/render/Render.h"
 #include "platform/engine/ui/Ui.h"
 
 namespace Brindlo::Engine::Ui::Testing {
