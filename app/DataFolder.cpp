@@ -9,7 +9,7 @@
 #include <cstring>
 #include <utility>
 
-#include "engine/core/PrivateFiles.h"
+#include "platform/host/PrivateFiles.h"
 
 namespace Brindlo::App {
 

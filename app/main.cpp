@@ -10,15 +10,15 @@
 #include <CLI/CLI.hpp>
 
 #include "app/DataFolder.h"
-#include "app/GameApp.h"
+#include "compose/GameApp.h"
 #include "app/StopSignals.h"
-#include "app/ReplayActions.h"
 #include "app/WindowProcess.h"
+#include "compose/ReplayActions.h"
 #include "services/Reports.h"
 #include "services/local/LocalSettings.h"
 #include "tools/autoplay/AutoplayRun.h"
 #if KESTRUN_WINDOW
-#include "engine/net/CurlImageDownloader.h"
+#include "platform/host/CurlImageDownloader.h"
 #include "frontend/sdl/Frontend.h"
 #include "frontend/sdl/SdlMixer.h"
 #include "platform/engine/audio/Audio.h"

@@ -11,7 +11,7 @@
 #include <system_error>
 
 #include "Scripts/Utils.h"
-#include "app/GameApp.h"
+#include "compose/GameApp.h"
 #include "platform/engine.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <random>
 
-#include "engine/core/TimeTolerance.h"
+#include "platform/host/TimeTolerance.h"
 #include "platform/engine/core/Camera.h"
 #include "platform/engine/core/PreferenceStore.h"
 #include "platform/engine/core/Reflection.h"

@@ -1,4 +1,4 @@
-#include "engine/core/PrivateFiles.h"
+#include "platform/host/PrivateFiles.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "engine/core/Replay.h"
+#include "platform/host/Replay.h"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/PrivateFiles.h"
+#include "platform/host/PrivateFiles.h"
 #include "platform/engine/core/JsonText.h"
 #include "platform/engine/core/PreferenceStore.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Lifecycle.h"
-#include "engine/core/TimeTolerance.h"
+#include "platform/host/TimeTolerance.h"
 #include "platform/engine/core/Engine.h"
 
 namespace Brindlo::Engine {

@@ -10,8 +10,8 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/PrivateFiles.h"
-#include "engine/core/SqliteStore.h"
+#include "platform/host/PrivateFiles.h"
+#include "platform/host/SqliteStore.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/PreferenceStore.h"
 

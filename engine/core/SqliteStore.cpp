@@ -1,4 +1,4 @@
-#include "engine/core/SqliteStore.h"
+#include "platform/host/SqliteStore.h"
 
 #include <sqlite3.h>
 

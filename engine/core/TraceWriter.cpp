@@ -1,4 +1,4 @@
-#include "engine/core/TraceWriter.h"
+#include "platform/host/TraceWriter.h"
 
 #include <cxxabi.h>
 
@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/PrivateFiles.h"
+#include "platform/host/PrivateFiles.h"
 #include "platform/engine/core/Component.h"
 #include "platform/engine/core/SceneObject.h"
 

@@ -1,4 +1,4 @@
-#include "engine/net/CurlImageDownloader.h"
+#include "platform/host/CurlImageDownloader.h"
 
 #include <curl/curl.h>
 
@@ -11,7 +11,7 @@
 #include <random>
 #include <unordered_map>
 
-#include "engine/core/PrivateFiles.h"
+#include "platform/host/PrivateFiles.h"
 #include "engine/net/PictureDecode.h"
 #include "platform/engine/core/Resources.h"
 

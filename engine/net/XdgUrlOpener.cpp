@@ -1,4 +1,4 @@
-#include "engine/net/XdgUrlOpener.h"
+#include "platform/host/XdgUrlOpener.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -7,7 +7,7 @@
 #include <ctime>
 #include <string_view>
 
-#include "engine/core/PrivateFiles.h"
+#include "platform/host/PrivateFiles.h"
 #include "frontend/sdl/SdlWindow.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/core/Replay.h"
+#include "platform/host/Replay.h"
 #include "fuzz/FuzzTarget.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {

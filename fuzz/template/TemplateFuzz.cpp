@@ -3,7 +3,7 @@
 // resolved, nothing run) and torn down.
 #include <memory>
 
-#include "app/GameApp.h"
+#include "compose/GameApp.h"
 #include "fuzz/FuzzTarget.h"
 #include "platform/engine.h"
 #include "services/null/NullServices.h"

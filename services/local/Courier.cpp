@@ -3,7 +3,7 @@
 #include <exception>
 #include <vector>
 
-#include "engine/core/TimeTolerance.h"
+#include "platform/host/TimeTolerance.h"
 #include "platform/engine/core/Engine.h"
 
 namespace Brindlo::Services {

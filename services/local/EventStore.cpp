@@ -4,7 +4,7 @@
 
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
-#include "engine/core/PrivateFiles.h"
+#include "platform/host/PrivateFiles.h"
 #include "services/local/Sqlite.h"
 
 namespace Brindlo::Services {

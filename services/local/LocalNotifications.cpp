@@ -5,7 +5,7 @@
 #include "platform/engine/core/JsonText.h"
 
 #include "services/local/Courier.h"
-#include "engine/core/PrivateFiles.h"
+#include "platform/host/PrivateFiles.h"
 #include "services/local/Sqlite.h"
 
 namespace Brindlo::Services {

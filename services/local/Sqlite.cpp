@@ -2,8 +2,8 @@
 
 #include <sqlite3.h>
 
-#include "engine/core/PrivateFiles.h"
-#include "engine/core/SqliteStore.h"
+#include "platform/host/PrivateFiles.h"
+#include "platform/host/SqliteStore.h"
 #include "platform/engine/core/Log.h"
 
 namespace Brindlo::Services::Sql {

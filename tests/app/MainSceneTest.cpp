@@ -21,7 +21,7 @@
 #include "Scripts/UI/Popup/RatingPopup.h"
 #include "Scripts/UI/Popup/ChooseStagePopup.h"
 #include "Scripts/UI/Popup/ItemChooseButton.h"
-#include "app/GameApp.h"
+#include "compose/GameApp.h"
 #include "platform/services/ad_mediation.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/render/Render.h"

@@ -16,7 +16,7 @@
 #include "Scripts/GameControl/LevelController.h"
 #include "Scripts/UI/Menu.h"
 #include "Scripts/UI/Popup/ChooseStagePopup.h"
-#include "app/GameApp.h"
+#include "compose/GameApp.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/skeleton/SkeletonAnimation.h"
 #include "platform/engine/render/SpriteRenderer.h"

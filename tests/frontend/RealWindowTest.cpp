@@ -26,7 +26,7 @@
 #include "Scripts/UI/Menu.h"
 #include "Scripts/UI/Popup/ChooseStagePopup.h"
 #include "Scripts/UI/Popup/ItemChooseButton.h"
-#include "app/GameApp.h"
+#include "compose/GameApp.h"
 #include "frontend/sdl/Frontend.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/ui/RectTransform.h"

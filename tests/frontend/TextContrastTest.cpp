@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameApp.h"
+#include "compose/GameApp.h"
 #include "frontend/sdl/Frontend.h"
 #include "platform/engine/core/Engine.h"
 #include "tests/support/TempDir.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "app/GameApp.h"
+#include "compose/GameApp.h"
 #include "services/null/NullServices.h"
 
 namespace Brindlo::Testing {

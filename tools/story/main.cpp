@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameApp.h"
+#include "compose/GameApp.h"
 #include "tools/story/Compiler.h"
 
 namespace {

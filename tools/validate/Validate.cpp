@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/GameApp.h"
+#include "compose/GameApp.h"
 #include "Scripts/GameConfig/GameConfig.h"
 #include "services/local/LocalSettings.h"
 #include "services/null/NullServices.h"

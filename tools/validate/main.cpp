@@ -6,7 +6,7 @@
 #include <iostream>
 #include <string>
 
-#include "app/GameApp.h"
+#include "compose/GameApp.h"
 #include "tools/validate/Validate.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "Scripts/Events/GameEvents.h"
 #include "Scripts/Events/Signals.h"
 #include "Scripts/GameManager.h"
-#include "engine/core/TraceWriter.h"
+#include "platform/host/TraceWriter.h"
 #include "services/Overlays.h"
 #include "tests/Scripts/Ads/AdsTestSupport.h"
 #include "tests/support/IdleMediation.h"

@@ -15,7 +15,7 @@
 #include "Scripts/GameControl/GamePlayController.h"
 #include "Scripts/GameControl/LevelController.h"
 #include "Scripts/UI/Popup/ItemChooseButton.h"
-#include "app/GameApp.h"
+#include "compose/GameApp.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/ui/UiDriver.h"
 #include "services/Reports.h"

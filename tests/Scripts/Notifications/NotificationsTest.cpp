@@ -15,7 +15,7 @@
 #include "Scripts/Notifications/LocalNotificationsManager.h"
 #include "Scripts/Notifications/NotificationGateway.h"
 #include "Scripts/Strings.h"
-#include "app/GameApp.h"
+#include "compose/GameApp.h"
 #include "services/LocalServices.h"
 #include "services/Reports.h"
 #include "services/local/LocalNotifications.h"

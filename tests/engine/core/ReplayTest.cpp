@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "CoreTestSupport.h"
-#include "engine/core/Replay.h"
+#include "platform/host/Replay.h"
 
 namespace Brindlo::Engine {
 namespace {

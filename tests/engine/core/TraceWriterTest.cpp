@@ -5,7 +5,7 @@
 
 #include "CoreTestSupport.h"
 #include "Scripts/Events/ANuboEvent.h"
-#include "engine/core/TraceWriter.h"
+#include "platform/host/TraceWriter.h"
 
 namespace Brindlo::Engine {
 namespace {

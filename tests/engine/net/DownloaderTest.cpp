@@ -5,7 +5,7 @@
 #include <optional>
 #include <thread>
 
-#include "engine/net/CurlImageDownloader.h"
+#include "platform/host/CurlImageDownloader.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Resources.h"
 #include "tests/engine/net/LoopbackServer.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <thread>
 
-#include "engine/net/XdgUrlOpener.h"
+#include "platform/host/XdgUrlOpener.h"
 #include "platform/engine/core/Log.h"
 #include "tests/support/TempDir.h"
 

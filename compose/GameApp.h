@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Replay.h"
+#include "platform/host/Replay.h"
 
 namespace Brindlo::Engine {
 class Engine;

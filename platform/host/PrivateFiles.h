@@ -1,5 +1,5 @@
 #pragma once
-// Internal: folders and files that are the player's alone (saved progress, the
+// Folders and files that are the player's alone (saved progress, the
 // services' records, cached pictures, recordings and traces) are made owner-only,
 // whatever the umask: folders 0700, files 0600.
 #include <filesystem>

@@ -1,5 +1,5 @@
 #pragma once
-// Internal, shared by the engine's and the local services' SQLite stores: telling a
+// Shared by the engine's and the local services' SQLite stores: telling a
 // store's own file from one it cannot use, and putting such a file aside.
 #include <filesystem>
 #include <optional>

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Replay.h"
+#include "platform/host/Replay.h"
 #include "services/LocalServices.h"
 
 namespace Brindlo::App {

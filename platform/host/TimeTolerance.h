@@ -1,5 +1,5 @@
 #pragma once
-// Internal: how near a due time counts as reached.
+// How near a due time counts as reached, for the engine and the stand-ins alike.
 //
 // Frame times are sums of float deltas and waits are floats, each off by up to one
 // part in 2^24. The rounding grows with the span waited, so the tolerance does too:

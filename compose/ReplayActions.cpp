@@ -1,4 +1,4 @@
-#include "app/ReplayActions.h"
+#include "compose/ReplayActions.h"
 
 #include "platform/services/ad_mediation.h"
 #include "platform/engine/core/Engine.h"

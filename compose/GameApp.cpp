@@ -1,4 +1,4 @@
-#include "app/GameApp.h"
+#include "compose/GameApp.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -9,15 +9,15 @@
 #include "Scripts/GameTypes.h"
 #include "Scripts/UI/Popup/FailPopup.h"
 #include "Scripts/Utils.h"
-#include "engine/net/XdgUrlOpener.h"
+#include "platform/host/XdgUrlOpener.h"
 #include "platform/engine.h"
-#include "platform/engine/Net.h"
+#include "platform/engine/net/Net.h"
 #include "platform/engine/ui/Ui.h"
 #include "platform/engine/tween/Tween.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/particles/Particles.h"
-#include "app/ReplayActions.h"
-#include "engine/core/TraceWriter.h"
+#include "compose/ReplayActions.h"
+#include "platform/host/TraceWriter.h"
 #include "services/LocalServices.h"
 
 namespace Brindlo::App {
