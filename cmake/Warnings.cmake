@@ -1,4 +1,7 @@
 # High warnings on our own targets; third-party headers come in as system includes.
+# The dev preset makes them errors, so a warning never lands.
+option(KESTRUN_WARNINGS_AS_ERRORS "Treat compiler warnings of our own code as errors" OFF)
+
 function(kestrun_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
     -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
@@ -6,5 +9,8 @@ function(kestrun_warnings target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 warns on coroutine frames and std::function internals it cannot see through.
     target_compile_options(${target} PRIVATE -Wno-mismatched-new-delete)
+  endif()
+  if(KESTRUN_WARNINGS_AS_ERRORS)
+    target_compile_options(${target} PRIVATE -Werror)
   endif()
 endfunction()

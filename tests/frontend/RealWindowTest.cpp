@@ -278,8 +278,8 @@ TEST(RealWindow, FirstStageClickedThroughWithTheMouseAndCapturedWithF12) {
         std::map<int, int> counts;
         int total = 0;
         for (int y = y0 + 12; y < y1 - 12; y += 2)
-            for (int x = x0 + 12; x < x1 - 12; x += 2, ++total) {
-                const Rgb p = Pixel(*image, x, y);
+            for (int px = x0 + 12; px < x1 - 12; px += 2, ++total) {
+                const Rgb p = Pixel(*image, px, y);
                 ++counts[(p.r / 16) << 8 | (p.g / 16) << 4 | (p.b / 16)];
             }
         auto face = std::max_element(counts.begin(), counts.end(),
