@@ -7,6 +7,8 @@
 #include "Scripts/GameConfig/RemoteConfigsManager.h"
 #include "Scripts/GameManager.h"
 #include "Scripts/Misc/ObjTag.h"
+#include "platform/engine/core/Random.h"
+#include "platform/engine/core/Resources.h"
 
 namespace Brindlo::Kestrun {
 
@@ -54,6 +56,10 @@ float Utils::BannerOptionsGapYForAspect(float a) {
 }
 
 float Utils::GetBannerOptionsGapY() { return BannerOptionsGapYForAspect(GetCurrentScreenAspect()); }
+
+std::size_t Utils::RandomIndex(std::size_t count) {
+    return static_cast<std::size_t>(Engine::Engine::Instance().Rng().Range(0, static_cast<int>(count)));
+}
 
 std::string Utils::LevelTemplatePath(int levelId) { return ObjTag::LevelPath + std::to_string(levelId + 1); }
 

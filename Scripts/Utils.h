@@ -58,13 +58,11 @@ public:
     template <class T>
     static std::vector<T> Shuffle(const std::vector<T>& sequence) {
         std::vector<T> list = sequence;
-        Engine::Random& random = Engine::Engine::Instance().Rng();
-        for (std::size_t k = list.size(); k >= 2; --k) {
-            auto j = static_cast<std::size_t>(random.Range(0, static_cast<int>(k)));
-            std::swap(list[j], list[k - 1]);
-        }
+        for (std::size_t k = list.size(); k >= 2; --k) std::swap(list[RandomIndex(k)], list[k - 1]);
         return list;
     }
+    // A whole number in [0, count) from the engine's random source.
+    static std::size_t RandomIndex(std::size_t count);
     template <class T>
     static std::vector<Engine::Ref<T>> NoNulls(const std::vector<Engine::Ref<T>>& sequence) {
         std::vector<Engine::Ref<T>> out;

@@ -9,6 +9,8 @@
 #include "Scripts/GameTypes.h"
 #include "Scripts/UI/Popup/FailPopup.h"
 #include "Scripts/Utils.h"
+#include "platform/engine/core/EngineOptions.h"
+#include "platform/engine/core/Random.h"
 #include "platform/host/XdgUrlOpener.h"
 #include "platform/engine.h"
 #include "platform/engine/net/Net.h"

@@ -1,5 +1,6 @@
 #include "services/LocalServices.h"
 
+#include "platform/engine/core/EngineOptions.h"
 #include "platform/services/ad_mediation.h"
 #include "platform/services/analytics.h"
 #include "platform/services/app_open_ads.h"

@@ -8,6 +8,7 @@
 #include "Scripts/GameManager.h"
 #include "Scripts/Misc/TaskUtil.h"
 #include "platform/engine.h"
+#include "platform/engine/core/MainThreadQueue.h"
 
 namespace Brindlo::Ads {
 

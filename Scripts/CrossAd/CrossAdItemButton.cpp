@@ -2,6 +2,7 @@
 
 #include "Scripts/CrossAd/CrossAdManager.h"
 #include "Scripts/UI/Popup/FailPopup.h"
+#include "platform/engine/core/Random.h"
 #include "platform/engine/ui/Ui.h"
 
 namespace Brindlo::Ads {

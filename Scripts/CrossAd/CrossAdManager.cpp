@@ -4,6 +4,8 @@
 #include "Scripts/CrossAd/CrossAdItemButton.h"
 #include "Scripts/CrossAd/CrossAdList.h"
 #include "Scripts/GameConfig/RemoteConfigsManager.h"
+#include "platform/engine/core/Random.h"
+#include "platform/engine/core/Resources.h"
 #include "platform/engine/net/Net.h"
 #include "platform/engine/ui/Ui.h"
 #include "platform/engine/tween/Tween.h"

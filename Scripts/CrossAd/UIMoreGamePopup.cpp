@@ -2,6 +2,8 @@
 
 #include "Scripts/CrossAd/CrossAdItemPopup.h"
 #include "Scripts/CrossAd/CrossAdManager.h"
+#include "platform/engine/core/JsonText.h"
+#include "platform/engine/core/Resources.h"
 #include "platform/engine/ui/Ui.h"
 #include "platform/engine/tween/Tween.h"
 

@@ -2,6 +2,7 @@
 
 #include "Scripts/Events/Signals.h"
 #include "Scripts/Misc/SectionSettings.h"
+#include "platform/engine/core/Random.h"
 
 namespace Brindlo::Kestrun {
 

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine.h"
+#include "platform/engine/core/JsonText.h"
+#include "platform/engine/core/Resources.h"
 
 namespace Brindlo::Kestrun {
 

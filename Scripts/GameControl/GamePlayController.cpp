@@ -17,6 +17,7 @@
 #include "Scripts/UI/Popup/ComingSoonPopup.h"
 #include "Scripts/UI/Popup/FailPopup.h"
 #include "Scripts/Utils.h"
+#include "platform/engine/core/Resources.h"
 #include "platform/engine/tween/Tween.h"
 
 namespace Brindlo::Kestrun {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/engine/core/PreferenceStore.h"
 
 namespace Brindlo::Kestrun {
 

@@ -5,6 +5,7 @@
 #include "Scripts/Misc/PreferenceBool.h"
 #include "Scripts/Utils.h"
 #include "platform/engine.h"
+#include "platform/engine/core/PreferenceStore.h"
 
 namespace Brindlo::Kestrun {
 namespace {

@@ -5,6 +5,7 @@
 #include "Scripts/Core/NuboLogger.h"
 #include "Scripts/Misc/TaskUtil.h"
 #include "Scripts/Strings.h"
+#include "platform/engine/core/Random.h"
 #include "platform/services/notifications.h"
 
 namespace Brindlo::Notifications {

@@ -6,6 +6,7 @@
 #include "Scripts/UI/Popup/FailPopup.h"
 #include "Scripts/UI/Popup/WinPopup.h"
 #include "Scripts/UI/UILevelsPopup.h"
+#include "platform/engine/core/Input.h"
 
 namespace Brindlo::Kestrun {
 namespace {

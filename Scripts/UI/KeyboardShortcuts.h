@@ -3,6 +3,7 @@
 // options, Enter or Space is the main tap (start, next level, continue), Escape
 // or Back closes the top popup, declines an offer, or leaves from the main menu.
 #include "platform/engine.h"
+#include "platform/engine/core/Fwd.h"
 
 namespace Brindlo::Kestrun {
 

@@ -23,6 +23,7 @@
 #include "Scripts/UI/UILoading.h"
 #include "Scripts/UI/WidgetSteps.h"
 #include "Scripts/Utils.h"
+#include "platform/engine/core/Resources.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"

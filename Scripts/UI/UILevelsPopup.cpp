@@ -4,6 +4,7 @@
 
 #include "Scripts/GameManager.h"
 #include "Scripts/UI/UILevelItem.h"
+#include "platform/engine/core/Resources.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/GridLayoutGroup.h"
 #include "platform/engine/ui/ScrollRect.h"

@@ -7,6 +7,7 @@
 
 #include "Scripts/Events/ANuboEvent.h"
 #include "platform/engine.h"
+#include "platform/engine/core/EngineOptions.h"
 
 namespace {
 

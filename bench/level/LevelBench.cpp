@@ -13,6 +13,7 @@
 #include "Scripts/Utils.h"
 #include "compose/GameApp.h"
 #include "platform/engine.h"
+#include "platform/engine/core/Resources.h"
 
 namespace {
 

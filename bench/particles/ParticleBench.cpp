@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/engine/core/EngineOptions.h"
 #include "platform/engine/render/Render.h"
 #include "platform/engine/particles/Particles.h"
 #include "platform/engine/ui/Ui.h"

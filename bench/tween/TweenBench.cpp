@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/engine/core/EngineOptions.h"
 #include "platform/engine/tween/Tween.h"
 
 namespace {

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/audio/AudioClip.h"
+#include "platform/engine/core/Log.h"
 #include "platform/engine/core/Resources.h"
 
 namespace Brindlo::Engine {
@@ -16,6 +18,8 @@ const std::string& AudioClipRef::Path() const {
     static const std::string none;
     return clip_ ? clip_->Path() : none;
 }
+
+float AudioClipRef::Length() const { return clip_ ? clip_->Length() : 0.0f; }
 
 void FieldCodec<AudioClipRef>::Read(const Json& j, AudioClipRef& out, LoadContext& ctx, const std::string& path) {
     if (j.is_null()) {

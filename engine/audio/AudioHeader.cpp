@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/engine/audio/Audio.h"
+#include "platform/engine/audio/AudioClip.h"
 
 namespace Brindlo::Engine {
 namespace {

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "platform/engine/audio/Audio.h"
+#include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/core/Log.h"
 
 namespace Brindlo::Engine {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/engine/audio/Audio.h"
+#include "platform/engine/audio/AudioClip.h"
 
 namespace Brindlo::Engine {
 namespace {

@@ -4,6 +4,10 @@
 #include <cstdio>
 #include <random>
 
+#include "platform/engine/core/EngineOptions.h"
+#include "platform/engine/core/Input.h"
+#include "platform/engine/core/MainThreadQueue.h"
+#include "platform/engine/core/Random.h"
 #include "platform/host/TimeTolerance.h"
 #include "platform/engine/core/Camera.h"
 #include "platform/engine/core/PreferenceStore.h"
@@ -28,17 +32,19 @@ std::string NewDeviceId() {
 }  // namespace
 
 Engine::Engine(EngineOptions options)
-    : options_(std::move(options)),
+    : options_(std::make_unique<const EngineOptions>(std::move(options))),
       types_(std::make_unique<TypeRegistry>()),
-      random_(options_.seed),
-      screenWidth_(options_.screenWidth),
-      screenHeight_(options_.screenHeight) {
+      random_(std::make_unique<Random>(options_->seed)),
+      mainThread_(std::make_unique<MainThreadQueue>()),
+      input_(std::make_unique<InputQueue>()),
+      screenWidth_(options_->screenWidth),
+      screenHeight_(options_->screenHeight) {
     previous_ = current_;
     current_ = this;
-    prefs_ = options_.dataDir.empty() ? OpenMemoryPreferenceStore()
-                                      : OpenPreferenceStore(options_.dataDir / "preferences.sqlite");
-    resources_ = std::make_unique<Resources>(options_.resourcesDir, *this);
-    if (options_.offline) reachability_ = NetworkReachability::NotReachable;
+    prefs_ = options_->dataDir.empty() ? OpenMemoryPreferenceStore()
+                                       : OpenPreferenceStore(options_->dataDir / "preferences.sqlite");
+    resources_ = std::make_unique<Resources>(options_->resourcesDir, *this);
+    if (options_->offline) reachability_ = NetworkReachability::NotReachable;
     types_->Register<Camera>("Camera");
     scene_ = std::make_unique<Scene>(*this);
 }
@@ -110,9 +116,9 @@ void Engine::Frame(double realDelta) {
     clock_.deltaTime = unscaled * clock_.timeScale;
     clock_.time += clock_.deltaTime;
     // 2. work posted by other threads, then input
-    mainThread_.Drain();
-    input_.BeginFrame();
-    if (inputObserver_) inputObserver_->OnFrameInput(clock_.frameCount, input_);
+    mainThread_->Drain();
+    input_->BeginFrame();
+    if (inputObserver_) inputObserver_->OnFrameInput(clock_.frameCount, *input_);
     TickSystems(FramePhase::Input);
     // 3. fixed steps for the accumulated game time
     fixedAccumulator_ += clock_.deltaTime;

@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/core/EngineOptions.h"
+#include "platform/engine/core/Input.h"
 #include "platform/host/PrivateFiles.h"
 #include "platform/engine/core/JsonText.h"
 #include "platform/engine/core/PreferenceStore.h"

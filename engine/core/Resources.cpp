@@ -9,6 +9,7 @@
 
 #include "engine/core/TemplateBuilder.h"
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/EngineOptions.h"
 #include "platform/engine/core/JsonText.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Scene.h"

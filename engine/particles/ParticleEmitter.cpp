@@ -6,6 +6,7 @@
 #include "engine/particles/ParticleMath.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/core/Random.h"
 #include "platform/engine/core/Resources.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/particles/ParticleSystem.h"

@@ -6,6 +6,7 @@
 
 #include "engine/tween/Lanes.h"
 #include "platform/engine/core/Log.h"
+#include "platform/engine/core/Random.h"
 
 namespace Brindlo::Engine::TweenDetail {
 namespace {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/tween/EaseMath.h"
+#include "platform/engine/core/Random.h"
 #include "platform/engine/tween/TweenSystem.h"
 
 namespace Brindlo::Engine::TweenDetail {

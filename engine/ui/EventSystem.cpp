@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/engine/core/Input.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Scene.h"
 #include "platform/engine/core/SceneObject.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/core/Input.h"
 #include "platform/engine/core/Scene.h"
 #include "platform/engine/core/SceneObject.h"
 #include "platform/engine/ui/Button.h"

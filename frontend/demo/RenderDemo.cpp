@@ -9,6 +9,7 @@
 
 #include "frontend/sdl/Frontend.h"
 #include "platform/engine.h"
+#include "platform/engine/core/EngineOptions.h"
 #include "platform/engine/render/Render.h"
 #include "platform/engine/render/SpriteRenderer.h"
 

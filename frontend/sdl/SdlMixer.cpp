@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/core/Log.h"
 
 namespace Brindlo::Frontend {

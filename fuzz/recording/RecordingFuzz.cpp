@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/engine/core/EngineOptions.h"
 #include "platform/host/Replay.h"
 #include "fuzz/FuzzTarget.h"
 

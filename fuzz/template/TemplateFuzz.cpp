@@ -6,6 +6,8 @@
 #include "compose/GameApp.h"
 #include "fuzz/FuzzTarget.h"
 #include "platform/engine.h"
+#include "platform/engine/core/EngineOptions.h"
+#include "platform/engine/core/Resources.h"
 #include "services/null/NullServices.h"
 
 namespace {

@@ -36,6 +36,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Input.h"
 #include "platform/engine/core/Trace.h"
 
 namespace Brindlo::Engine {

@@ -3,6 +3,8 @@
 #include <exception>
 #include <vector>
 
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/MainThreadQueue.h"
 #include "platform/host/TimeTolerance.h"
 #include "platform/engine/core/Engine.h"
 

@@ -1,6 +1,8 @@
 #include "services/local/LocalAdMediation.h"
 
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Random.h"
 #include "services/local/AdStage.h"
 #include "services/local/Courier.h"
 #include "services/local/EventStore.h"

@@ -9,6 +9,7 @@
 
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/JsonText.h"
+#include "platform/engine/core/Log.h"
 #include "platform/engine/core/Resources.h"
 #include "services/local/Courier.h"
 #include "services/local/EventStore.h"

@@ -1,5 +1,6 @@
 #include "services/local/LocalAppOpenAds.h"
 
+#include "platform/engine/core/Random.h"
 #include "services/local/AdStage.h"
 #include "services/local/Courier.h"
 

@@ -4,6 +4,7 @@
 
 #include "platform/engine/core/JsonText.h"
 
+#include "platform/engine/core/Log.h"
 #include "services/local/Courier.h"
 #include "platform/host/PrivateFiles.h"
 #include "services/local/Sqlite.h"

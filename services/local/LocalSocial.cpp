@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/Log.h"
 #include "services/local/Courier.h"
 #include "services/local/EventStore.h"
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/engine/core/MainThreadQueue.h"
 #include "platform/services/ad_mediation.h"
 #include "platform/services/analytics.h"
 #include "platform/services/app_open_ads.h"

@@ -11,6 +11,8 @@
 #include "Scripts/Misc/SectionSettings.h"
 #include "Scripts/Review/ReviewClient.h"
 #include "Scripts/Utils.h"
+#include "platform/engine/core/MainThreadQueue.h"
+#include "platform/engine/core/PreferenceStore.h"
 #include "platform/services/ad_mediation.h"
 #include "platform/services/analytics.h"
 #include "platform/services/attribution.h"

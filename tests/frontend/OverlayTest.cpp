@@ -12,6 +12,7 @@
 #include "frontend/sdl/Frontend.h"
 #include "frontend/sdl/Overlays.h"
 #include "platform/engine.h"
+#include "platform/engine/core/EngineOptions.h"
 #include "services/Overlays.h"
 
 namespace {

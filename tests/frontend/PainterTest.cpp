@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frontend/sdl/Frontend.h"
+#include "platform/engine/core/EngineOptions.h"
 #include "tests/engine/net/TestPictures.h"
 #include "tests/support/TempDir.h"
 #include "platform/engine.h"

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "frontend/sdl/SdlMixer.h"
+#include "platform/engine/audio/AudioClip.h"
 
 namespace Brindlo::Frontend {
 namespace {

@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "platform/engine/core/EngineOptions.h"
 #include "services/local/Courier.h"
 #include "tests/services/ServiceHarness.h"
 

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine.h"
+#include "platform/engine/core/EngineOptions.h"
 #include "services/LocalServices.h"
 #include "tests/support/TempDir.h"
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/engine/core/EngineOptions.h"
 #include "platform/services/ad_mediation.h"
 #include "platform/services/app_open_ads.h"
 #include "platform/services/attribution.h"

@@ -6,6 +6,8 @@
 #include <random>
 
 #include "compose/GameApp.h"
+#include "platform/engine/core/EngineOptions.h"
+#include "platform/engine/core/Resources.h"
 #include "services/null/NullServices.h"
 
 namespace Brindlo::Testing {

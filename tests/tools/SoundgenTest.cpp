@@ -12,6 +12,7 @@
 #include "Report.h"
 #include "Writers.h"
 #include "platform/engine/audio/Audio.h"
+#include "platform/engine/audio/AudioClip.h"
 #include "tests/support/TempDir.h"
 
 namespace Sound {

@@ -15,6 +15,7 @@
 #include "Scripts/UI/Popup/WinPopup.h"
 #include "Scripts/UI/UILevelItem.h"
 #include "Scripts/UI/UILevelsPopup.h"
+#include "platform/engine/core/Random.h"
 #include "platform/services/ad_mediation.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/ScrollRect.h"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/engine/core/Random.h"
 #include "platform/engine/ui/UiDriver.h"
 #include "tools/autoplay/AutoplayOptions.h"
 #include "tools/autoplay/GameScreen.h"

@@ -8,6 +8,7 @@
 
 #include "Scripts/GameControl/ActionController.h"
 #include "platform/engine/audio/Audio.h"
+#include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/tween/Ease.h"
 
 namespace Brindlo::Story {

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/core/Resources.h"
 #include "platform/engine/render/Render.h"
 #include "platform/engine/skeleton/SkeletonLoader.h"
 #include "tools/validate/Checks.h"

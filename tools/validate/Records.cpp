@@ -6,6 +6,7 @@
 
 #include "Scripts/GameConfig/GameConfig.h"
 #include "Scripts/GameConfig/ServiceSettings.h"
+#include "platform/engine/core/Resources.h"
 #include "platform/engine/skeleton/SkeletonLoader.h"
 #include "services/local/LocalAnalytics.h"
 #include "services/local/LocalSettings.h"

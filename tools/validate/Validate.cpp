@@ -10,6 +10,9 @@
 
 #include "compose/GameApp.h"
 #include "Scripts/GameConfig/GameConfig.h"
+#include "platform/engine/core/EngineOptions.h"
+#include "platform/engine/core/JsonText.h"
+#include "platform/engine/core/Resources.h"
 #include "services/local/LocalSettings.h"
 #include "services/null/NullServices.h"
 #include "tools/validate/Checks.h"

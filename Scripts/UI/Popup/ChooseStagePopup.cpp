@@ -6,6 +6,7 @@
 #include "Scripts/GameControl/ClipController.h"
 #include "Scripts/Misc/TaskUtil.h"
 #include "Scripts/UI/Popup/ItemChooseButton.h"
+#include "platform/engine/core/Resources.h"
 #include "platform/engine/tween/Tween.h"
 
 namespace Brindlo::Kestrun {

@@ -13,6 +13,7 @@
 #include "Scripts/UI/Popup/ComingSoonPopup.h"
 #include "Scripts/UI/WidgetSteps.h"
 #include "Scripts/Utils.h"
+#include "platform/engine/core/Random.h"
 
 namespace Brindlo::Kestrun {
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,23 +8,11 @@
 #include <vector>
 
 #include "platform/engine/core/Fwd.h"
-#include "platform/engine/core/Input.h"
-#include "platform/engine/core/MainThreadQueue.h"
-#include "platform/engine/core/Random.h"
 #include "platform/engine/core/Time.h"
 
 namespace Brindlo::Engine {
 
 enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
-
-struct EngineOptions {
-    std::filesystem::path dataDir;       // empty: keep preferences in memory (tests)
-    std::filesystem::path resourcesDir;  // content root
-    std::uint64_t seed = 0;
-    bool offline = false;
-    int screenWidth = 1080;
-    int screenHeight = 1920;
-};
 
 // Where a frame system runs within the frame; End comes after the deferred destroys
 // and the preference commit, for work that closes the frame (stores committing it).
@@ -41,8 +28,9 @@ public:
 // main-thread queue, platform queries and the services the app provides. One per
 // process while it runs; game code that is not a component reaches it through
 // Engine::Instance(), the way platform statics are reached on a phone engine.
-// What it owns is held behind declarations: include Scene.h, Resources.h,
-// Reflection.h or PreferenceStore.h where their parts are used.
+// What it owns is held behind declarations: include EngineOptions.h, Scene.h,
+// Resources.h, Reflection.h, PreferenceStore.h, Random.h, MainThreadQueue.h or
+// Input.h where their parts are used.
 class Engine {
 public:
     explicit Engine(EngineOptions options);
@@ -67,10 +55,10 @@ public:
     Resources& GetResources() { return *resources_; }
     TypeRegistry& Types() { return *types_; }
     PreferenceStore& Prefs() { return *prefs_; }
-    Random& Rng() { return random_; }
-    MainThreadQueue& MainThread() { return mainThread_; }
-    InputQueue& Input() { return input_; }
-    const EngineOptions& Options() const { return options_; }
+    Random& Rng() { return *random_; }
+    MainThreadQueue& MainThread() { return *mainThread_; }
+    InputQueue& Input() { return *input_; }
+    const EngineOptions& Options() const { return *options_; }
 
     int ScreenWidth() const { return screenWidth_; }
     int ScreenHeight() const { return screenHeight_; }
@@ -134,12 +122,12 @@ private:
         std::unique_ptr<FrameSystem> system;
     };
 
-    EngineOptions options_;
+    std::unique_ptr<const EngineOptions> options_;
     Clock clock_;
     std::unique_ptr<TypeRegistry> types_;
-    Random random_;
-    MainThreadQueue mainThread_;
-    InputQueue input_;
+    std::unique_ptr<Random> random_;
+    std::unique_ptr<MainThreadQueue> mainThread_;
+    std::unique_ptr<InputQueue> input_;
     std::unique_ptr<PreferenceStore> prefs_;
     std::unique_ptr<Resources> resources_;
     std::vector<SystemEntry> systems_;

@@ -1,6 +1,8 @@
 #pragma once
 // Names of the engine core's types, for headers that only hold pointers or
 // references to them. Include the type's own header where it is used.
+#include <cstdint>
+
 namespace Brindlo::Engine {
 
 class Component;
@@ -19,6 +21,10 @@ class Scene;
 class SceneObject;
 class TypeRegistry;
 struct Clock;
+struct EngineOptions;
+struct KeyEvent;
+struct PointerEvent;
+enum class Key : std::uint8_t;
 struct TypeInfo;
 template <class T>
 class Ref;

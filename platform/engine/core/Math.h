@@ -1,6 +1,5 @@
 #pragma once
 // Small value types shared by the engine, the game and the front end.
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 

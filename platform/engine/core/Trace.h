@@ -19,7 +19,7 @@
 
 #include "platform/engine/core/JsonFwd.h"
 
-#include "platform/engine/core/Input.h"
+#include "platform/engine/core/Fwd.h"
 #include "platform/engine/core/Ref.h"
 
 namespace Brindlo::Engine {

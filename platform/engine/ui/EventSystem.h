@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/engine/core/Engine.h"
-#include "platform/engine/core/Input.h"
+#include "platform/engine/core/Fwd.h"
 #include "platform/engine/core/Math.h"
 #include "platform/engine/core/Ref.h"
 

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/core/Resources.h"
 #include "services/local/LocalAppOpenAds.h"
 
 namespace Brindlo::Ads::Testing {

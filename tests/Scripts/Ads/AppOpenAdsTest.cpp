@@ -16,6 +16,7 @@
 #include "Scripts/GameManager.h"
 #include "Scripts/Misc/SectionSettings.h"
 #include "Scripts/UI/Menu.h"
+#include "platform/engine/core/PreferenceStore.h"
 #include "platform/services/analytics.h"
 #include "platform/services/attribution.h"
 #include "services/Overlays.h"

@@ -12,6 +12,7 @@
 #include "Scripts/GameManager.h"
 #include "Scripts/UI/Menu.h"
 #include "Scripts/UI/Popup/ChooseStagePopup.h"
+#include "platform/engine/core/Resources.h"
 #include "platform/engine/ui/Button.h"
 #include "tests/Scripts/CrossAd/CrossAdTestSupport.h"
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/core/Resources.h"
+
 namespace Brindlo::Testing {
 
 namespace {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/engine/core/MainThreadQueue.h"
 #include "platform/engine/net/Net.h"
 #include "tests/support/TestEngine.h"
 

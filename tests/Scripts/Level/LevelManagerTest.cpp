@@ -3,6 +3,7 @@
 #include "Scripts/GameManager.h"
 #include "Scripts/Level/LevelManager.h"
 #include "Scripts/Misc/SectionSettings.h"
+#include "platform/engine/core/PreferenceStore.h"
 #include "tests/support/TestEngine.h"
 
 namespace Brindlo::Kestrun {

@@ -5,6 +5,7 @@
 #include "Scripts/Misc/LevelData.h"
 #include "Scripts/Misc/SectionSettings.h"
 #include "Scripts/Misc/UserData.h"
+#include "platform/engine/core/PreferenceStore.h"
 #include "tests/support/TestEngine.h"
 
 namespace Brindlo::Kestrun {

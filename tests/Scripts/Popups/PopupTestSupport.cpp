@@ -5,6 +5,7 @@
 
 #include "Scripts/Events/Signals.h"
 #include "Scripts/UI/UiGameTypes.h"
+#include "platform/engine/core/MainThreadQueue.h"
 
 namespace Brindlo::Kestrun {
 

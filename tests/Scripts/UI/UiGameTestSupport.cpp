@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Scripts/UI/UiGameTypes.h"
+#include "platform/engine/core/Resources.h"
 
 namespace Brindlo::Kestrun::Testing {
 

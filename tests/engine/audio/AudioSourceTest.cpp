@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "AudioTestSupport.h"
+#include "platform/engine/core/EngineOptions.h"
+#include "platform/engine/core/Resources.h"
 
 namespace Brindlo::Engine {
 namespace {

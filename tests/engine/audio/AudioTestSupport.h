@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/audio/AudioClip.h"
+#include "platform/engine/core/EngineOptions.h"
+#include "platform/engine/core/Resources.h"
 #include "tests/support/TempDir.h"
 
 #include "platform/engine.h"

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/core/EngineOptions.h"
 #include "tests/support/TempDir.h"
 
 #include "platform/engine.h"

@@ -7,6 +7,11 @@
 #include <thread>
 
 #include "CoreTestSupport.h"
+#include "platform/engine/core/EngineOptions.h"
+#include "platform/engine/core/Input.h"
+#include "platform/engine/core/MainThreadQueue.h"
+#include "platform/engine/core/PreferenceStore.h"
+#include "platform/engine/core/Random.h"
 
 namespace Brindlo::Engine {
 namespace {

@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "CoreTestSupport.h"
+#include "platform/engine/core/Input.h"
+#include "platform/engine/core/MainThreadQueue.h"
 
 namespace Brindlo::Engine {
 namespace {

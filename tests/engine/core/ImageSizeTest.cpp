@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CoreTestSupport.h"
+#include "platform/engine/core/Resources.h"
 
 namespace Brindlo::Engine {
 namespace {

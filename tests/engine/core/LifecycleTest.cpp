@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "CoreTestSupport.h"
+#include "platform/engine/core/Input.h"
 
 namespace Brindlo::Engine {
 namespace {

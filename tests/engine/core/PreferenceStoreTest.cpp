@@ -14,6 +14,7 @@
 #include <random>
 
 #include "CoreTestSupport.h"
+#include "platform/engine/core/PreferenceStore.h"
 
 namespace Brindlo::Engine {
 namespace {

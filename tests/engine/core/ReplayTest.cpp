@@ -7,6 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include "CoreTestSupport.h"
+#include "platform/engine/core/EngineOptions.h"
+#include "platform/engine/core/Input.h"
+#include "platform/engine/core/PreferenceStore.h"
+#include "platform/engine/core/Random.h"
 #include "platform/host/Replay.h"
 
 namespace Brindlo::Engine {

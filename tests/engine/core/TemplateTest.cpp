@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "CoreTestSupport.h"
+#include "platform/engine/core/EngineOptions.h"
+#include "platform/engine/core/Resources.h"
 
 namespace Brindlo::Engine {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "CoreTestSupport.h"
 #include "Scripts/Events/ANuboEvent.h"
+#include "platform/engine/core/Input.h"
 #include "platform/host/TraceWriter.h"
 
 namespace Brindlo::Engine {

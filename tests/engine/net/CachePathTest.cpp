@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "platform/engine/core/Engine.h"
+#include "platform/engine/core/EngineOptions.h"
 #include "platform/engine/core/Resources.h"
 #include "tests/engine/net/TestPictures.h"
 #include "tests/support/TempDir.h"

@@ -5,6 +5,7 @@
 #include <optional>
 #include <thread>
 
+#include "platform/engine/core/EngineOptions.h"
 #include "platform/host/CurlImageDownloader.h"
 #include "platform/engine/core/Engine.h"
 #include "platform/engine/core/Resources.h"

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "ParticleTestSupport.h"
+#include "platform/engine/core/EngineOptions.h"
 
 namespace Brindlo::Engine {
 namespace {

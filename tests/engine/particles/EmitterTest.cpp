@@ -10,6 +10,7 @@
 #include <set>
 
 #include "ParticleTestSupport.h"
+#include "platform/engine/core/Random.h"
 
 namespace Brindlo::Engine {
 namespace {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/engine.h"
+#include "platform/engine/core/EngineOptions.h"
 #include "platform/engine/render/SpriteRenderer.h"
 
 namespace Brindlo::Testing {

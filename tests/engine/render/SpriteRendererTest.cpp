@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "platform/engine/core/Resources.h"
 #include "platform/engine/render/Render.h"
 #include "tests/engine/render/RenderTestSupport.h"
 

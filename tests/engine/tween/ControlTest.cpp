@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TweenTestSupport.h"
+#include "platform/engine/core/EngineOptions.h"
 
 namespace Brindlo::Engine {
 namespace {

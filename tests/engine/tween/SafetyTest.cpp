@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "TweenTestSupport.h"
+#include "platform/engine/core/EngineOptions.h"
 
 namespace Brindlo::Engine {
 namespace {

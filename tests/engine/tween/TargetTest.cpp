@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "TweenTestSupport.h"
+#include "platform/engine/core/Random.h"
 
 namespace Brindlo::Engine {
 namespace {

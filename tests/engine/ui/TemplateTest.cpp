@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "platform/engine/core/Resources.h"
 
 namespace Brindlo::Engine::Ui {
 namespace {

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine.h"
+#include "platform/engine/core/EngineOptions.h"
+#include "platform/engine/core/Input.h"
 #include "platform/engine/render/Render.h"
 #include "platform/engine/ui/Ui.h"
 
