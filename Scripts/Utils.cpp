@@ -12,15 +12,21 @@
 
 namespace Brindlo::Kestrun {
 
-bool Utils::SHOW_LOCAL_INTERSTITIAL = false;
-bool Utils::has_show_cross_ads_button = false;
-
 namespace {
+struct UtilsSession {
+    bool showLocalInterstitial = false;
+    bool hasShowCrossAdsButton = false;
+};
+UtilsSession& Session() { return Engine::Engine::Instance().Session<UtilsSession>(); }
+
 const std::string& Empty() {
     static const std::string empty;
     return empty;
 }
 }  // namespace
+
+bool& Utils::SHOW_LOCAL_INTERSTITIAL() { return Session().showLocalInterstitial; }
+bool& Utils::has_show_cross_ads_button() { return Session().hasShowCrossAdsButton; }
 
 const std::string& Utils::AttributionDevKey() {
     auto* config = GameConfigManager::Instance();
@@ -77,12 +83,12 @@ std::shared_ptr<const Engine::ObjectTemplate> Utils::LoadLevelTemplate(int level
 }
 
 void Utils::LoadShowCrossAdsConfig() {
-    has_show_cross_ads_button = Config::RemoteConfigsManager::Instance().showCrossAdsButton == 1;
+    has_show_cross_ads_button() = Config::RemoteConfigsManager::Instance().showCrossAdsButton == 1;
 }
 
 bool Utils::HAS_SHOW_CROSS_ADS_BUTTON() {
     GameManager* game = GameManager::instance.Get();
-    return has_show_cross_ads_button && game && game->levelData.lastWin > 38;
+    return has_show_cross_ads_button() && game && game->levelData.lastWin > 38;
 }
 
 }  // namespace Brindlo::Kestrun

@@ -34,8 +34,9 @@ public:
     static const std::string& AttributionDevKey();
     static const std::string& AppleAppId();
 
-    static bool SHOW_LOCAL_INTERSTITIAL;
-    static bool has_show_cross_ads_button;
+    // Switches of the running engine's session, off until set.
+    static bool& SHOW_LOCAL_INTERSTITIAL();
+    static bool& has_show_cross_ads_button();
 
     static float GetCurrentScreenAspect();
     // Rounds half to even, as the layout rules expect (2.5 -> 2, 3.5 -> 4).

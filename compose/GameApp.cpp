@@ -140,7 +140,7 @@ bool GameApp::Start() {
     }
     // Off in the shipped game; the flag or the settings' developer switch turns it on for play-testing.
     auto* config = Kestrun::GameConfigManager::Instance();
-    Kestrun::Utils::SHOW_LOCAL_INTERSTITIAL = options_.localInterstitial || (config && config->Services().localInterstitial);
+    Kestrun::Utils::SHOW_LOCAL_INTERSTITIAL() = options_.localInterstitial || (config && config->Services().localInterstitial);
     return true;
 }
 

@@ -1,14 +1,10 @@
 #include "Scripts/Ads/AdManagerFactory.h"
 
 #include "Scripts/Ads/MaxAdManager.h"
+#include "platform/engine.h"
 
 namespace Brindlo::Ads {
 
-std::unique_ptr<AAdManager> AdManagerFactory::adManager;
-
-AAdManager& AdManagerFactory::GetAdManager() {
-    if (!adManager) adManager = std::make_unique<MaxAdManager>();
-    return *adManager;
-}
+AAdManager& AdManagerFactory::GetAdManager() { return Engine::Engine::Instance().Session<MaxAdManager>(); }
 
 }  // namespace Brindlo::Ads

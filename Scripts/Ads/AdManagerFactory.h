@@ -1,17 +1,13 @@
 #pragma once
-#include <memory>
-
 #include "Scripts/Ads/AAdManager.h"
 
 namespace Brindlo::Ads {
 
-// The one ad manager of the process, created on first use and never replaced.
+// The one ad manager of the running engine's session, created on first use and
+// never replaced while that engine lives.
 class AdManagerFactory {
 public:
     static AAdManager& GetAdManager();
-
-private:
-    static std::unique_ptr<AAdManager> adManager;
 };
 
 }  // namespace Brindlo::Ads

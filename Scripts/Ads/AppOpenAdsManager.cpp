@@ -79,13 +79,7 @@ Platform::RequestConfiguration RequestConfiguration() {
 
 }  // namespace
 
-std::vector<std::string> AppOpenAdsManager::AoaUnitIds;
-std::unique_ptr<AppOpenAdsManager> AppOpenAdsManager::instance;
-
-AppOpenAdsManager& AppOpenAdsManager::Instance() {
-    if (!instance) instance = std::make_unique<AppOpenAdsManager>();
-    return *instance;
-}
+AppOpenAdsManager& AppOpenAdsManager::Instance() { return Engine::Engine::Instance().Session<AppOpenAdsManager>(); }
 
 AppOpenAdsManager::AppOpenAdsManager()
     : listener(std::make_shared<AdListener>(*this)),

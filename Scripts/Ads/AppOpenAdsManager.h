@@ -23,13 +23,12 @@ class AppOpenAdsManager {
 public:
     using WallClock = std::function<std::chrono::system_clock::time_point()>;
 
-    // Tried in turn; empty until Initialize takes the build's one from the settings.
-    static std::vector<std::string> AoaUnitIds;
     static constexpr int AoaExpirationHours = 4;
     static constexpr float RetryTimeInSeconds = 16.0f;  // after the last unit id failed
     static constexpr float ShortTimeInSeconds = 0.5f;   // before the next unit id
     static constexpr const char* SimulatorDeviceId = "SIMULATOR";
 
+    // The running engine's manager, made on first use.
     static AppOpenAdsManager& Instance();
 
     AppOpenAdsManager();
@@ -69,6 +68,8 @@ public:
     // Where "now" comes from for the age of an ad (tests move it by hand).
     void SetWallClock(WallClock clock) { wallClock = std::move(clock); }
 
+    // Tried in turn; empty until Initialize takes the build's one from the settings.
+    std::vector<std::string> AoaUnitIds;
     AppOpenAdsMode ConfigMode = AppOpenAdsMode::None;
     std::shared_ptr<Platform::IAppOpenAd> appOpenAd;
     // From the show request until the ad closes or fails to open.
@@ -82,7 +83,6 @@ private:
     std::chrono::system_clock::time_point Now() const;
     void ScheduleLoad(float delay);
 
-    static std::unique_ptr<AppOpenAdsManager> instance;
     std::shared_ptr<AdListener> listener;
     AppOpenAdLoadedEvent* aoaLoadedEvent = nullptr;
     AppOpenAdDismissedEvent* aoaDismissedEvent = nullptr;

@@ -22,8 +22,8 @@ void CrossAdItemButton::Describe(Engine::TypeBuilder<CrossAdItemButton>& t) {
 }
 
 void CrossAdItemButton::OnStart() {
-    if (auto* object = skeleton.Get(); object && !skeleton_ && Kestrun::PopupSkeleton::bind)
-        skeleton_ = Kestrun::PopupSkeleton::bind(*object);
+    if (auto* object = skeleton.Get(); object && !skeleton_ && Kestrun::PopupSkeleton::bind())
+        skeleton_ = Kestrun::PopupSkeleton::bind()(*object);
     Hide();
 }
 

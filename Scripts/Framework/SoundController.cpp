@@ -6,6 +6,17 @@
 
 namespace Brindlo::Kestrun {
 
+namespace {
+struct SoundSwitches {
+    bool sound = true;
+    bool music = true;
+};
+SoundSwitches& Switches() { return Engine::Engine::Instance().Session<SoundSwitches>(); }
+}  // namespace
+
+bool& SoundController::IsSound() { return Switches().sound; }
+bool& SoundController::IsMusic() { return Switches().music; }
+
 Engine::Ref<SoundController> SoundController::instance;
 
 namespace {
@@ -35,9 +46,9 @@ void SoundController::OnCreate() {
     }
     instance = this;
     Owner().MarkPersistent();
-    IsMusic = SectionSettings::MusicEnable();
-    IsSound = SectionSettings::SoundEnable();
-    if (!IsSound) {
+    IsMusic() = SectionSettings::MusicEnable();
+    IsSound() = SectionSettings::SoundEnable();
+    if (!IsSound()) {
         // Switched off before this run: the authored loops stay silent as after TurnSound(false),
         // also those whose objects are enabled after this hook.
         for (auto& source : ListSourceLooop) {
@@ -98,7 +109,7 @@ SoundController::AudioSource* SoundController::GetSfxSource() {
 }
 
 void SoundController::PlayRandomSfx(const AudioClip& clip, float volume) {
-    if (!IsSound || !clip) return;
+    if (!IsSound() || !clip) return;
     AudioSource* source = GetSfxSource();
     source->clip = clip;
     source->SetVolume(volume);
@@ -108,7 +119,7 @@ void SoundController::PlayRandomSfx(const AudioClip& clip, float volume) {
 void SoundController::PlayRandomSfx(const AudioClip& clips) { PlayRandomSfx(clips, 1.0f); }
 
 void SoundController::PlayRandomSfx(const std::vector<AudioClip>& clips) {
-    if (!IsSound) return;
+    if (!IsSound()) return;
     const AudioClip& clip = PickOne(clips);
     if (!clip) return;
     AudioSource* source = GetSfxSource();
@@ -119,7 +130,7 @@ void SoundController::PlayRandomSfx(const std::vector<AudioClip>& clips) {
 // Reuses the source that already holds the clip, so a repeated effect never
 // overlaps itself nor grows the pool.
 void SoundController::PlaySfxFromList(const AudioClip& clip, float volume) {
-    if (!IsSound) return;
+    if (!IsSound()) return;
     AudioSource* source = PooledSourceWith(clip);
     if (!source) {
         PlayRandomSfx(clip, volume);
@@ -133,7 +144,7 @@ void SoundController::PlaySfxFromList(const AudioClip& clip, float volume) {
 void SoundController::PlaySfxIfExist(const AudioClip& clips, float volume) { PlaySfxFromList(clips, volume); }
 
 void SoundController::PlaySfxIfExist(const std::vector<AudioClip>& clips) {
-    if (!IsSound) return;
+    if (!IsSound()) return;
     const AudioClip& clip = PickOne(clips);
     if (!clip) return;
     if (AudioSource* source = PooledSourceWith(clip)) {
@@ -151,7 +162,7 @@ void SoundController::StopSFX(const AudioClip& clip) {
 }
 
 void SoundController::TurnSound(bool on) {
-    IsSound = on;
+    IsSound() = on;
     if (on) return;
     for (auto& source : ListSourceLooop)
         if (source && source->IsPlaying()) source->Stop();
@@ -165,7 +176,7 @@ const SoundController::AudioClip& SoundController::MainTheme() const {
 }
 
 void SoundController::PlayMusicBg(const AudioClip& value, float volume) {
-    if (!IsMusic || isShowingFullscreenAds || !bgSoundSource) return;
+    if (!IsMusic() || isShowingFullscreenAds || !bgSoundSource) return;
     if (bgSoundSource->IsPlaying() && bgSoundSource->clip == value) {
         bgSoundSource->SetVolume(volume);
         return;
@@ -176,7 +187,7 @@ void SoundController::PlayMusicBg(const AudioClip& value, float volume) {
 
 void SoundController::PlayMusicBg(const std::vector<AudioClip>& value) {
     // Dropped during an ad too: the ad's own sound must not have music over it.
-    if (!IsMusic || isShowingFullscreenAds || !bgSoundSource) return;
+    if (!IsMusic() || isShowingFullscreenAds || !bgSoundSource) return;
     const AudioClip& clip = PickOne(value);
     if (bgSoundSource->IsPlaying() && bgSoundSource->clip == clip) return;
     StopAllRoutines();
@@ -190,7 +201,7 @@ Engine::Routine SoundController::PlayMusic(AudioClip value, float volume) {
 }
 
 Engine::Routine SoundController::MusicLoop(AudioClip value, std::optional<float> volume) {
-    while (IsMusic) {
+    while (IsMusic()) {
         float length = volume ? PlayRandomBgMusic(value, *volume) : PlayRandomBgMusic(value);
         // A missing or empty clip has nothing to repeat; waiting zero would replay it every frame.
         if (length <= 0) co_return;
@@ -199,7 +210,7 @@ Engine::Routine SoundController::MusicLoop(AudioClip value, std::optional<float>
 }
 
 float SoundController::PlayRandomBgMusic(const AudioClip& value) {
-    if (!IsMusic || !bgSoundSource) {
+    if (!IsMusic() || !bgSoundSource) {
         StopAllRoutines();
         return 0;
     }
@@ -209,7 +220,7 @@ float SoundController::PlayRandomBgMusic(const AudioClip& value) {
 }
 
 float SoundController::PlayRandomBgMusic(const AudioClip& value, float volume) {
-    if (!IsMusic || !bgSoundSource) {
+    if (!IsMusic() || !bgSoundSource) {
         StopAllRoutines();
         return 0;
     }
@@ -220,7 +231,7 @@ float SoundController::PlayRandomBgMusic(const AudioClip& value, float volume) {
 }
 
 void SoundController::TurnMusicBackGround(bool on) {
-    IsMusic = on;
+    IsMusic() = on;
     if (!bgSoundSource) return;
     if (!on) {
         bgSoundSource->Stop();  // a source paused for an ad stops too
@@ -234,7 +245,7 @@ void SoundController::TurnMusicBackGround(bool on) {
 // ---- full-screen ads ----------------------------------------------------------------
 
 void SoundController::OnFullscreenAdsShown() {
-    if (IsMusic && bgSoundSource) {
+    if (IsMusic() && bgSoundSource) {
         if (bgSoundSource->IsPlaying()) bgSoundSource->Pause();
         // Also between two tracks, when the loop is about to play the next one over the ad.
         StopAllRoutines();
@@ -243,7 +254,7 @@ void SoundController::OnFullscreenAdsShown() {
 }
 
 void SoundController::OnFullscreenAdsHidden() {
-    if (IsMusic && bgSoundSource) {
+    if (IsMusic() && bgSoundSource) {
         // One loop only, even when the ad reports hidden twice or without having been shown.
         StopAllRoutines();
         StartRoutine(PlayMusic(bgSoundSource->clip));

@@ -19,8 +19,10 @@ public:
     using AudioSource = Engine::AudioSource;
 
     static Engine::Ref<SoundController> instance;
-    static inline bool IsSound = true;
-    static inline bool IsMusic = true;
+    // The effect and music switches of the running engine's session; on until
+    // a controller reads the saved ones at its creation.
+    static bool& IsSound();
+    static bool& IsMusic();
 
     Engine::Ref<AudioSource> bgSoundSource;
     std::vector<AudioClip> Listbg;  // the first is the main theme

@@ -8,8 +8,6 @@
 
 namespace Brindlo::Config {
 
-std::unique_ptr<RemoteConfigsManager> RemoteConfigsManager::instance;
-
 namespace {
 
 Platform::IRemoteConfig* RemoteConfig() {
@@ -19,10 +17,7 @@ Platform::IRemoteConfig* RemoteConfig() {
 
 }  // namespace
 
-RemoteConfigsManager& RemoteConfigsManager::Instance() {
-    if (!instance) instance = std::make_unique<RemoteConfigsManager>();
-    return *instance;
-}
+RemoteConfigsManager& RemoteConfigsManager::Instance() { return Engine::Engine::Instance().Session<RemoteConfigsManager>(); }
 
 void RemoteConfigsManager::InitRemoteDefaultConfigs() {
     auto* service = RemoteConfig();

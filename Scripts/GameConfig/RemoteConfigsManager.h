@@ -32,6 +32,7 @@ public:
     static constexpr const char* CrossAdsListKey = "cross_ads_list";
     static constexpr const char* CrossAdsListValue = "";
 
+    // The running engine's copy, made on first use.
     static RemoteConfigsManager& Instance();
 
     int rateLevel = AndroidRateLevelValue;
@@ -67,8 +68,6 @@ private:
     // leaves the built-in default.
     void ReadInto(const char* key, int defaultValue, int& field);
     void ReadCrossAdsList();
-
-    static std::unique_ptr<RemoteConfigsManager> instance;
 };
 
 }  // namespace Brindlo::Config

@@ -4,14 +4,20 @@
 
 namespace Brindlo::Kestrun {
 
-int ChainGuard::depth = 0;
-bool ChainGuard::refusing = false;
+namespace {
+// Of the running engine; main thread only, and back to 0 and false whenever no event is firing.
+struct ChainState {
+    int depth = 0;
+    bool refusing = false;
+};
+}  // namespace
 
 void ChainGuard::Fire(const Engine::BoundEvent& event, const Engine::Component& owner, std::string_view field) {
     if (event.Empty()) return;
-    if (refusing) return;
-    if (depth >= MaxDepth) {
-        refusing = true;
+    ChainState& chain = Engine::Engine::Instance().Session<ChainState>();
+    if (chain.refusing) return;
+    if (chain.depth >= MaxDepth) {
+        chain.refusing = true;
         Engine::Log::ContentError(owner.Owner().PathFrom(nullptr), field,
                                   "fired " + std::to_string(MaxDepth) +
                                       " bound events deep without time passing: its chain calls itself; "
@@ -20,11 +26,12 @@ void ChainGuard::Fire(const Engine::BoundEvent& event, const Engine::Component& 
     }
     // Unwound by a destructor, so an exception thrown by a handler leaves the count right.
     struct Level {
-        Level() { ++depth; }
+        ChainState& state;
+        explicit Level(ChainState& s) : state(s) { ++state.depth; }
         ~Level() {
-            if (--depth == 0) refusing = false;
+            if (--state.depth == 0) state.refusing = false;
         }
-    } level;
+    } level(chain);
     event.Invoke();
 }
 

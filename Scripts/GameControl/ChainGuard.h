@@ -27,11 +27,6 @@ public:
     // Fires `event`, the field `field` of `owner`, unless the events firing
     // inside one another are already MaxDepth deep.
     static void Fire(const Engine::BoundEvent& event, const Engine::Component& owner, std::string_view field);
-
-private:
-    // Main thread only, and back to 0 and false whenever no event is firing.
-    static int depth;
-    static bool refusing;
 };
 
 }  // namespace Brindlo::Kestrun

@@ -285,7 +285,7 @@ bool GamePlayController::IsIntersAdsEligible(Navigation navigation) {
 }
 
 bool GamePlayController::IsLocalIntersAdsEligible() const {
-    return Utils::SHOW_LOCAL_INTERSTITIAL && TimeRulesAllowInterstitial();
+    return Utils::SHOW_LOCAL_INTERSTITIAL() && TimeRulesAllowInterstitial();
 }
 
 void GamePlayController::ShowInterstitialAd() {

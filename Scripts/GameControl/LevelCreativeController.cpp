@@ -14,7 +14,15 @@
 
 namespace Brindlo::Kestrun {
 
-int LevelCreativeData::nextLevelId = 0;
+namespace {
+struct CreativeSession {
+    int nextLevelId = 0;
+};
+int& NextLevel() { return Engine::Engine::Instance().Session<CreativeSession>().nextLevelId; }
+}  // namespace
+
+int LevelCreativeData::NextLevelId() { return NextLevel(); }
+void LevelCreativeData::SetNextLevelId(int _id) { NextLevel() = _id; }
 
 void LevelCreativeController::Describe(Engine::TypeBuilder<LevelCreativeController>& t) {
     t.Field("listStageAutoClick", &LevelCreativeController::listStageAutoClick)

@@ -17,11 +17,9 @@ class StageController;
 // The normal level that follows the creative level being played.
 class LevelCreativeData {
 public:
-    static int NextLevelId() { return nextLevelId; }
-    static void SetNextLevelId(int _id) { nextLevelId = _id; }
-
-private:
-    static int nextLevelId;
+    // Kept by the running engine's session.
+    static int NextLevelId();
+    static void SetNextLevelId(int _id);
 };
 
 class LevelCreativeController : public Engine::Component {

@@ -2,19 +2,20 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 
+#include "platform/engine/core/Camera.h"
 #include "platform/engine/core/EngineOptions.h"
 #include "platform/engine/core/Input.h"
 #include "platform/engine/core/MainThreadQueue.h"
-#include "platform/engine/core/Random.h"
-#include "platform/host/TimeTolerance.h"
-#include "platform/engine/core/Camera.h"
 #include "platform/engine/core/PreferenceStore.h"
+#include "platform/engine/core/Random.h"
 #include "platform/engine/core/Reflection.h"
 #include "platform/engine/core/Resources.h"
 #include "platform/engine/core/Scene.h"
 #include "platform/engine/core/Trace.h"
+#include "platform/host/TimeTolerance.h"
 
 namespace Brindlo::Engine {
 namespace {
@@ -39,7 +40,7 @@ Engine::Engine(EngineOptions options)
       input_(std::make_unique<InputQueue>()),
       screenWidth_(options_->screenWidth),
       screenHeight_(options_->screenHeight) {
-    previous_ = current_;
+    alive_.push_back(this);
     current_ = this;
     prefs_ = options_->dataDir.empty() ? OpenMemoryPreferenceStore()
                                        : OpenPreferenceStore(options_->dataDir / "preferences.sqlite");
@@ -55,9 +56,24 @@ Engine::~Engine() {
     for (std::size_t i = 0; i < scene_->RootCount(); ++i) scene_->Destroy(scene_->Root(i));
     scene_->FlushDestroys();
     scene_.reset();
+    EndSession();
     systems_.clear();
     prefs_->Commit();  // what teardown stored
-    current_ = previous_;
+    std::erase(alive_, this);
+    current_ = alive_.empty() ? nullptr : alive_.back();
+}
+
+void Engine::EndSession() {
+    // One at a time from the newest, so a state's destructor still finds the older ones.
+    while (!session_.empty()) {
+        SessionEntry last = std::move(session_.back());
+        session_.pop_back();
+    }
+}
+
+Engine& Engine::NoEngine() {
+    std::fputs("Engine::Instance() was called while no engine exists\n", stderr);
+    std::abort();
 }
 
 void Engine::WrapPrefs(const PrefsWrapper& wrap) { prefs_ = wrap(std::move(prefs_)); }

@@ -152,7 +152,7 @@ TEST_F(Session, AdInitialisationStartsTheOtherServicesInOrder) {
         "analytics.check", "analytics.user", "social.init", "social.activate", "second.init", "second.options:0"};
     EXPECT_EQ(services.calls, expected);
     EXPECT_TRUE(game->analyticsAppIsReady);
-    EXPECT_TRUE(Utils::has_show_cross_ads_button);
+    EXPECT_TRUE(Utils::has_show_cross_ads_button());
 
     services.calls.clear();
     game->HandleAppOnForeground();  // now initialised: the social platform hears of it
@@ -168,12 +168,11 @@ TEST_F(Session, InterstitialClosingRestartsTheTimer) {
 
 TEST_F(Session, CrossPromotionButtonNeedsTheFortiethLevelWon) {
     Start();
-    Utils::has_show_cross_ads_button = true;
+    Utils::has_show_cross_ads_button() = true;
     game->levelData.lastWin = 38;
     EXPECT_FALSE(Utils::HAS_SHOW_CROSS_ADS_BUTTON());
     game->levelData.lastWin = 39;
     EXPECT_TRUE(Utils::HAS_SHOW_CROSS_ADS_BUTTON());
-    Utils::has_show_cross_ads_button = false;
 }
 
 TEST(SessionCamera, SizeIsFittedAtTheFirstFrameAtTheMenuCanvasPixelsPerUnit) {
@@ -250,8 +249,15 @@ TEST_F(Session, ReviewRequestLaunchesTheFlowOnlyWhenGranted) {
     }
 }
 
-TEST(AdManagerFactory, GivesOneManagerForTheProcess) {
-    EXPECT_EQ(&Ads::AdManagerFactory::GetAdManager(), &Ads::AdManagerFactory::GetAdManager());
+TEST(AdManagerFactory, GivesOneManagerPerEngineForAsLongAsItLives) {
+    Testing::TestEngine first;
+    Ads::AAdManager& firsts = Ads::AdManagerFactory::GetAdManager();
+    EXPECT_EQ(&Ads::AdManagerFactory::GetAdManager(), &firsts);
+    {
+        Testing::TestEngine second;
+        EXPECT_NE(&Ads::AdManagerFactory::GetAdManager(), &firsts);
+    }
+    EXPECT_EQ(&Ads::AdManagerFactory::GetAdManager(), &firsts);
 }
 
 }  // namespace

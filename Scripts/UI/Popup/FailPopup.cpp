@@ -14,6 +14,14 @@
 
 namespace Brindlo::Kestrun {
 
+namespace {
+struct SkeletonBinding {
+    PopupSkeleton::Binder bind;
+};
+}  // namespace
+
+PopupSkeleton::Binder& PopupSkeleton::bind() { return Engine::Engine::Instance().Session<SkeletonBinding>().bind; }
+
 using namespace WidgetSteps;
 
 namespace {
@@ -52,7 +60,7 @@ void FailPopup::Describe(Engine::TypeBuilder<FailPopup>& t) {
 // ---- lifecycle ---------------------------------------------------------------------------
 
 void FailPopup::OnCreate() {
-    if (auto* anim = gameOverAnim.Get(); anim && PopupSkeleton::bind) skeleton_ = PopupSkeleton::bind(*anim);
+    if (auto* anim = gameOverAnim.Get(); anim && PopupSkeleton::bind()) skeleton_ = PopupSkeleton::bind()(*anim);
     if (skeleton_) {
         Engine::Ref<FailPopup> me(this);
         skeleton_->OnAnyComplete([me] {

@@ -34,7 +34,8 @@ public:
     virtual void OnAnyComplete(std::function<void()> callback) = 0;
 
     using Binder = std::function<std::unique_ptr<PopupSkeleton>(Engine::SceneObject&)>;
-    static inline Binder bind;
+    // The running engine's binding; none until the composition sets it.
+    static Binder& bind();
 };
 
 // PopupSkeleton over the engine's UI skeleton (SkeletonGraphic). Inline, so only a
@@ -93,7 +94,7 @@ private:
 
 // Lets the fail and win popups drive the SkeletonGraphic on their animation objects.
 inline void UseSkeletonGraphicsInPopups() {
-    PopupSkeleton::bind = [](Engine::SceneObject& object) -> std::unique_ptr<PopupSkeleton> {
+    PopupSkeleton::bind() = [](Engine::SceneObject& object) -> std::unique_ptr<PopupSkeleton> {
         auto* graphic = object.GetComponent<Engine::SkeletonGraphic>();
         if (!graphic) return nullptr;
         return std::make_unique<SkeletonGraphicPopupSkeleton>(*graphic);

@@ -42,8 +42,8 @@ void WinPopup::Describe(Engine::TypeBuilder<WinPopup>& t) {
 }
 
 void WinPopup::OnCreate() {
-    if (auto* character = characterSkeleton.Get(); character && PopupSkeleton::bind)
-        character_ = PopupSkeleton::bind(*character);
+    if (auto* character = characterSkeleton.Get(); character && PopupSkeleton::bind())
+        character_ = PopupSkeleton::bind()(*character);
 }
 
 void WinPopup::OnEnable() {

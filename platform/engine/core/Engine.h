@@ -25,9 +25,11 @@ public:
 };
 
 // The engine runtime: clock, scene, resources, preference store, random source,
-// main-thread queue, platform queries and the services the app provides. One per
-// process while it runs; game code that is not a component reaches it through
+// main-thread queue, platform queries, the services the app provides and the
+// game's session state. Game code that is not a component reaches it through
 // Engine::Instance(), the way platform statics are reached on a phone engine.
+// Engines alive at once (tests) form a stack: the newest is the current one,
+// and destroying any of them, in any order, leaves the newest that remains.
 // What it owns is held behind declarations: include EngineOptions.h, Scene.h,
 // Resources.h, Reflection.h, PreferenceStore.h, Random.h, MainThreadQueue.h or
 // Input.h where their parts are used.
@@ -38,7 +40,7 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& Instance() { return *current_; }
+    static Engine& Instance() { return current_ ? *current_ : NoEngine(); }
     static Engine* TryInstance() { return current_; }
 
     // One frame of `realDelta` seconds, in the frame order of the docs.
@@ -90,6 +92,20 @@ public:
     using PrefsWrapper = std::function<std::unique_ptr<PreferenceStore>(std::unique_ptr<PreferenceStore>)>;
     void WrapPrefs(const PrefsWrapper& wrap);
 
+    // State of the game's session that belongs to no scene object (managers the
+    // game reaches through static accessors, switches read at start): made on
+    // first use, owned by this engine and destroyed with it, newest first, after
+    // the scene's objects and before the systems and services.
+    template <class T>
+    T& Session() {
+        for (auto& entry : session_)
+            if (entry.key == &sessionKey<T>) return *static_cast<T*>(entry.state.get());
+        auto state = std::make_unique<T>();
+        T& ref = *state;
+        session_.push_back({&sessionKey<T>, {state.release(), [](void* p) { delete static_cast<T*>(p); }}});
+        return ref;
+    }
+
     template <class S, class... Args>
     S& AddSystem(FramePhase phase, Args&&... args) {
         auto system = std::make_unique<S>(std::forward<Args>(args)...);
@@ -115,6 +131,15 @@ public:
 
 private:
     void TickSystems(FramePhase phase);
+    void EndSession();
+    [[noreturn]] static Engine& NoEngine();
+
+    struct SessionEntry {
+        const void* key;
+        std::unique_ptr<void, void (*)(void*)> state;
+    };
+    template <class T>
+    static constexpr char sessionKey = 0;  // its address names T's entry
 
     struct SystemEntry {
         FramePhase phase;
@@ -141,8 +166,9 @@ private:
     bool hasFocus_ = true;
     bool quitRequested_ = false;
     double fixedAccumulator_ = 0;
-    Engine* previous_ = nullptr;
-    static inline Engine* current_ = nullptr;  // the engine that runs; the last one made
+    std::vector<SessionEntry> session_;
+    static inline std::vector<Engine*> alive_;     // oldest first
+    static inline Engine* current_ = nullptr;  // the newest alive, or null
     std::shared_ptr<ITraceSink> traceSink_;
     std::shared_ptr<IInputObserver> inputObserver_;
 };

@@ -35,9 +35,6 @@ ActionWorld::ActionWorld() : t_(Options()) {
     if (!types.Find(typeid(SoundController))) types.Register<SoundController>("SoundController");
     if (!types.Find(typeid(CallbackProbe))) types.Register<CallbackProbe>("CallbackProbe");
     Engine::TweenSystem::Install(t_.engine());
-    // The switches are process-wide; a test that turned one off must not silence the next.
-    SoundController::IsSound = true;
-    SoundController::IsMusic = true;
 }
 
 ActionWorld::~ActionWorld() = default;

@@ -40,7 +40,7 @@ AdsGame::AdsGame(AdsGameOptions options) : t(EngineOptions(options.resources)) {
     services = Services::ProvideLocalServices(engine(), StandInSettings(options.local), clock.Clock());
     appOpen = std::make_shared<RecordingAppOpenAds>(engine(), *services.appOpenAds);
     engine().ProvideService<Platform::IAppOpenAds>(appOpen);
-    AppOpenAdsManager::AoaUnitIds = options.appOpenUnits;
+    AppOpenAdsManager::Instance().AoaUnitIds = options.appOpenUnits;
     AppOpenAdsManager::Instance().SetWallClock(clock.Clock());
 }
 

@@ -24,9 +24,6 @@ using Ads::CrossAdManager;
 
 class CreativeLevel : public testing::Test {
 protected:
-    CreativeLevel() : previousSwitch(Utils::SHOW_LOCAL_INTERSTITIAL) {}
-    ~CreativeLevel() override { Utils::SHOW_LOCAL_INTERSTITIAL = previousSwitch; }
-
     GamePlayController& Play() { return *GamePlayController::instance; }
     LevelController* Level() { return Play().currentLevel.Get(); }
     ChooseStagePopup& Choice() { return *Menu::instance->selectStagePopup; }
@@ -54,7 +51,7 @@ protected:
     }
     // Switch on, level 1 won: the creative level is playing and its overlay is up.
     LevelCreativeController* StartCreativeAfterTheFirstWin() {
-        Utils::SHOW_LOCAL_INTERSTITIAL = true;
+        Utils::SHOW_LOCAL_INTERSTITIAL() = true;
         game.Start();
         WinAndGoOn();
         EXPECT_TRUE(Level() && Level()->isCreativeLevel);
@@ -77,7 +74,6 @@ protected:
     }
 
     Testing::CrossAdGame game;
-    bool previousSwitch;
 };
 
 TEST_F(CreativeLevel, PlaysItselfFastThenClosingStartsTheNextLevel) {
@@ -130,7 +126,7 @@ TEST_F(CreativeLevel, LeavingItAnyOtherWayStillRestoresTheSpeedAndHidesTheOverla
 }
 
 TEST_F(CreativeLevel, WithTheSwitchOffNoneEverStarts) {
-    Utils::SHOW_LOCAL_INTERSTITIAL = false;
+    Utils::SHOW_LOCAL_INTERSTITIAL() = false;
     game.Start();
     WinAndGoOn();
     ASSERT_TRUE(Level());

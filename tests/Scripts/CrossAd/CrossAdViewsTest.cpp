@@ -23,7 +23,6 @@ std::string StorePage(const std::string& id) { return "https://play.google.com/s
 
 class CrossAdViews : public testing::Test {
 protected:
-    ~CrossAdViews() override { Config::RemoteConfigsManager::Instance().crossAdsList.clear(); }
     void StartWithRemoteList(bool withDownloader) {
         Config::RemoteConfigsManager::Instance().crossAdsList = TwoGames;
         if (withDownloader) game.engine().ProvideService<Engine::IImageDownloader>(images);

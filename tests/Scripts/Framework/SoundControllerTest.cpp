@@ -115,12 +115,12 @@ TEST_P(SavedSwitches, AreReadAtCreationAndDecideWhetherTheThemeStarts) {
     SoundWorld w([&] {
         SectionSettings::SetSoundEnable(c.sound);
         SectionSettings::SetMusicEnable(c.music);
-        SoundController::IsSound = !c.sound;  // a previous controller's state must not leak in
-        SoundController::IsMusic = !c.music;
+        SoundController::IsSound() = !c.sound;  // creation must replace what they held
+        SoundController::IsMusic() = !c.music;
     });
     auto& sound = w.Create();
-    EXPECT_EQ(SoundController::IsSound, c.sound);
-    EXPECT_EQ(SoundController::IsMusic, c.music);
+    EXPECT_EQ(SoundController::IsSound(), c.sound);
+    EXPECT_EQ(SoundController::IsMusic(), c.music);
     EXPECT_EQ(SoundController::instance.Get(), &sound);
 
     EXPECT_THAT(w.Sounds("Sfx/rain"), SizeIs(c.sound ? 1 : 0));  // the authored loop
@@ -138,11 +138,11 @@ INSTANTIATE_TEST_SUITE_P(Settings, SavedSwitches,
 
 TEST(SoundControllerCreation, BothSwitchesDefaultToOn) {
     SoundWorld w([] {
-        SoundController::IsSound = SoundController::IsMusic = false;
+        SoundController::IsSound() = SoundController::IsMusic() = false;
     });
     w.Create();
-    EXPECT_TRUE(SoundController::IsSound);
-    EXPECT_TRUE(SoundController::IsMusic);
+    EXPECT_TRUE(SoundController::IsSound());
+    EXPECT_TRUE(SoundController::IsMusic());
 }
 
 TEST(SoundControllerCreation, ASecondControllerDestroysItselfAndTheFirstSurvivesSceneLoads) {

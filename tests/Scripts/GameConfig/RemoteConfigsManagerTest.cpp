@@ -32,7 +32,6 @@ struct LaunchOptions {
 class Launch {
 public:
     Launch(const std::filesystem::path& dataDir, const LaunchOptions& o) {
-        RemoteConfigsManager::Instance() = RemoteConfigsManager{};  // a fresh process
         const auto serverFile = dataDir / "server.json";
         std::ofstream(serverFile) << nlohmann::json{{"parameters", o.server}}.dump();
         TestEngineOptions options;

@@ -13,8 +13,9 @@ namespace {
 class PopupSkeletonTest : public PopupScene {
 protected:
     void SetUp() override {
-        UseSkeletonGraphicsInPopups();
-        Start(PopupSceneOptions::FromResources(Testing::FixturesDir() / "popups"));
+        auto options = PopupSceneOptions::FromResources(Testing::FixturesDir() / "popups");
+        options.realSkeletons = true;
+        Start(options);
         Engine::RegisterSkeletonTypes(engine().Types());
     }
     // A popup fixture with a SkeletonGraphic put in right after `at`.

@@ -45,27 +45,25 @@ FlowProbe::~FlowProbe() {
     Signals::Get<StartAnimationEvent>().RemoveListener<&FlowProbe::OnAnimation>(this);
 }
 
-PopupScene::PopupScene() {
-    PopupSkeleton::bind = [this](Engine::SceneObject& object) -> std::unique_ptr<PopupSkeleton> {
-        auto it = skeletonAnimations.find(object.Name());
-        if (it == skeletonAnimations.end()) return nullptr;
-        auto skeleton = std::make_unique<FakeSkeleton>();
-        skeleton->animations = it->second;
-        skeletons[object.Name()] = skeleton.get();
-        return skeleton;
-    };
-}
-
-PopupScene::~PopupScene() {
-    t.reset();
-    PopupSkeleton::bind = nullptr;
-}
+PopupScene::~PopupScene() { t.reset(); }
 
 void PopupScene::Start(PopupSceneOptions options) {
     Testing::TestEngineOptions engineOptions;
     engineOptions.dataDir = options.dataDir;
     engineOptions.resources = options.resources;
     t = std::make_unique<Testing::TestEngine>(engineOptions);
+    if (options.realSkeletons) {
+        UseSkeletonGraphicsInPopups();
+    } else {
+        PopupSkeleton::bind() = [this](Engine::SceneObject& object) -> std::unique_ptr<PopupSkeleton> {
+            auto it = skeletonAnimations.find(object.Name());
+            if (it == skeletonAnimations.end()) return nullptr;
+            auto skeleton = std::make_unique<FakeSkeleton>();
+            skeleton->animations = it->second;
+            skeletons[object.Name()] = skeleton.get();
+            return skeleton;
+        };
+    }
     if (options.fakeAds) {
         ads = std::make_shared<FakeAds>(engine());
         engine().ProvideService<Platform::IAdMediation>(ads);

@@ -107,6 +107,7 @@ struct PopupSceneOptions {
     bool review = true;  // false: no review service at all
     std::filesystem::path resources;  // default: fixtures/game
     std::filesystem::path dataDir;
+    bool realSkeletons = false;  // the game's SkeletonGraphic binding instead of FakeSkeleton
 
     static PopupSceneOptions OnData(std::filesystem::path dir) {
         PopupSceneOptions o;
@@ -128,7 +129,6 @@ struct PopupSceneOptions {
 
 class PopupScene : public testing::Test {
 protected:
-    PopupScene();
     ~PopupScene() override;
 
     void Start(PopupSceneOptions options = {});

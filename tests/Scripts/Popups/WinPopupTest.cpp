@@ -24,10 +24,8 @@ protected:
         popup = Load<WinPopup>("WinPopup");
         ASSERT_TRUE(popup);
         GameManager::instance->currentState = GameState::GamePlay;
-        savedRateLevel = Config::RemoteConfigsManager::Instance().rateLevel;
         Config::RemoteConfigsManager::Instance().rateLevel = -5;  // no rating offer unless a test asks
     }
-    void TearDown() override { Config::RemoteConfigsManager::Instance().rateLevel = savedRateLevel; }
 
     void Open(int wonLevel, bool him = true) {
         popup->SetLevelData(wonLevel, him);
@@ -37,7 +35,6 @@ protected:
     bool Shown(const Engine::Ref<Engine::SceneObject>& o) const { return o && o->ActiveSelf(); }
 
     WinPopup* popup = nullptr;
-    int savedRateLevel = 0;
 };
 
 TEST_F(WinPopupTest, NextLevelStartsAndBecomesTheCurrentOne) {

@@ -159,6 +159,69 @@ TEST(EngineTest, InstanceIsTheEngineThatIsRunning) {
     EXPECT_EQ(Engine::TryInstance(), &outer);
 }
 
+// Engines destroyed in any order leave the newest one that is still alive.
+TEST(EngineTest, InstanceIsTheNewestLiveEngineWhateverOrderEnginesGoIn) {
+    struct Case {
+        std::vector<int> destroyOrder;     // indexes of three engines made 0, 1, 2
+        std::vector<int> currentAfterEach;  // index expected current after each; -1: none
+    };
+    const Case cases[] = {
+        {{2, 1, 0}, {1, 0, -1}},  // newest first
+        {{0, 1, 2}, {2, 2, -1}},  // oldest first
+        {{1, 2, 0}, {2, 0, -1}},  // middle first
+        {{1, 0, 2}, {2, 2, -1}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::unique_ptr<Engine>> engines;
+        for (int i = 0; i < 3; ++i) engines.push_back(std::make_unique<Engine>(Testing::HeadlessOptions()));
+        std::vector<Engine*> made;
+        for (auto& e : engines) made.push_back(e.get());
+        for (std::size_t step = 0; step < c.destroyOrder.size(); ++step) {
+            engines[static_cast<std::size_t>(c.destroyOrder[step])].reset();
+            const int want = c.currentAfterEach[step];
+            EXPECT_EQ(Engine::TryInstance(), want < 0 ? nullptr : made[static_cast<std::size_t>(want)])
+                << "destroying " << c.destroyOrder[step] << " at step " << step;
+        }
+    }
+}
+
+struct SessionCounter {
+    static inline Journal* journal = nullptr;
+    int value = 0;
+    SessionCounter() { journal->push_back("made counter"); }
+    ~SessionCounter() { journal->push_back("ended counter " + std::to_string(value)); }
+};
+struct SessionLater {
+    ~SessionLater() { SessionCounter::journal->push_back("ended later"); }
+};
+class SessionUser : public Component {
+public:
+    void OnDestroy() override {
+        SessionCounter::journal->push_back("object sees " + std::to_string(Engine::Instance().Session<SessionCounter>().value));
+    }
+};
+
+TEST(EngineTest, SessionStateIsPerEngineAndEndsWithItAfterTheScene) {
+    Journal journal;
+    SessionCounter::journal = &journal;
+    {
+        Engine outer(Testing::HeadlessOptions());
+        outer.Session<SessionCounter>().value = 1;
+        EXPECT_EQ(&outer.Session<SessionCounter>(), &outer.Session<SessionCounter>());
+        {
+            Engine inner(Testing::HeadlessOptions());
+            EXPECT_EQ(inner.Session<SessionCounter>().value, 0) << "a new engine starts a fresh session";
+            inner.Session<SessionCounter>().value = 2;
+        }
+        outer.GetScene().CreateObject("user").AddComponent<SessionUser>();
+        outer.Session<SessionLater>();
+        EXPECT_EQ(outer.Session<SessionCounter>().value, 1);
+    }
+    EXPECT_THAT(journal, ElementsAre("made counter", "made counter", "ended counter 2", "object sees 1", "ended later",
+                                     "ended counter 1"));
+    SessionCounter::journal = nullptr;
+}
+
 TEST(EngineTest, OpeningAUrlNeedsAFrontEnd) {
     Engine engine(Testing::HeadlessOptions());
     LogCapture log;
