@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/support/Fixtures.h"
 #include "tests/support/RunCommand.h"
 #include "tests/support/TempDir.h"
 #include "frontend/sdl/Frontend.h"
@@ -21,8 +22,7 @@ Outcome Kestrun(const std::string& environment, const std::string& arguments) {
 using Folder = Brindlo::Testing::TempDir;
 
 std::string Fixtures() {
-    const char* dir = std::getenv("KESTRUN_TEST_RESOURCES");
-    return std::string(dir && *dir ? dir : KESTRUN_FIXTURES_DIR) + "/render";
+    return (Brindlo::Testing::FixturesDir() / "render").string();
 }
 
 const std::string Offscreen = "SDL_VIDEODRIVER=offscreen";

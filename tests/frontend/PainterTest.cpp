@@ -10,6 +10,7 @@
 #include "frontend/sdl/Frontend.h"
 #include "platform/engine/core/EngineOptions.h"
 #include "tests/engine/net/TestPictures.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/TempDir.h"
 #include "platform/engine.h"
 #include "platform/engine/render/Render.h"
@@ -24,8 +25,7 @@ constexpr int Width = 100, Height = 200;
 const Color Background{0.2f, 0.4f, 0.6f, 1};
 
 std::filesystem::path RenderFixtures() {
-    const char* dir = std::getenv("KESTRUN_TEST_RESOURCES");
-    return std::filesystem::path(dir && *dir ? dir : KESTRUN_FIXTURES_DIR) / "render";
+    return Brindlo::Testing::FixturesDir() / "render";
 }
 
 // Pixel at screen coordinates (origin bottom-left, y up), as the engine counts them.

@@ -18,6 +18,7 @@
 #include "platform/engine.h"
 #include "platform/engine/core/EngineOptions.h"
 #include "services/LocalServices.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/TempDir.h"
 
 namespace Brindlo::Testing {
@@ -42,8 +43,7 @@ inline nlohmann::json ValidKeys() {
 }
 
 inline std::filesystem::path ServiceFixtures() {
-    const char* dir = std::getenv("KESTRUN_TEST_RESOURCES");
-    return std::filesystem::absolute(dir ? std::filesystem::path(dir) : std::filesystem::path("tests/fixtures")) / "services";
+    return Brindlo::Testing::FixturesDir() / "services";
 }
 
 // A wall clock that moves only when told.

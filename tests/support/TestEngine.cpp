@@ -12,11 +12,6 @@
 
 namespace Brindlo::Testing {
 
-std::filesystem::path FixturesDir() {
-    const char* dir = std::getenv("KESTRUN_TEST_RESOURCES");
-    return dir ? std::filesystem::path(dir) : std::filesystem::path("tests/fixtures");
-}
-
 TestEngine::TestEngine(TestEngineOptions options) {
     if (options.dataDir.empty()) {
         ownDir_ = std::make_unique<TempDir>();

@@ -7,12 +7,10 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/TempDir.h"
 
 namespace Brindlo::Testing {
-
-// The fixtures folder of the tests (tests/fixtures).
-std::filesystem::path FixturesDir();
 
 struct TestEngineOptions {
     std::filesystem::path resources;  // default: fixtures/game

@@ -16,6 +16,7 @@
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/core/EngineOptions.h"
 #include "platform/engine/core/Resources.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/TempDir.h"
 
 #include "platform/engine.h"
@@ -33,11 +34,7 @@ struct CaseName {
 };
 
 inline std::filesystem::path AudioFixtures() {
-    if (const char* env = std::getenv("KESTRUN_TEST_RESOURCES")) {
-        std::filesystem::path dir = std::filesystem::path(env) / "audio";
-        if (std::filesystem::is_directory(dir)) return dir;
-    }
-    return KESTRUN_AUDIO_FIXTURES;
+    return Brindlo::Testing::FixturesDir() / "audio";
 }
 
 using Brindlo::Testing::TempDir;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/core/EngineOptions.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/TempDir.h"
 
 #include "platform/engine.h"
@@ -81,13 +82,7 @@ private:
     std::string mark_;
 };
 
-inline std::filesystem::path FixturesDir() {
-    if (const char* env = std::getenv("KESTRUN_TEST_RESOURCES")) {
-        std::filesystem::path dir(env);
-        if (std::filesystem::is_directory(dir / "templates")) return dir;
-    }
-    return KESTRUN_FIXTURES_DIR;
-}
+inline std::filesystem::path FixturesDir() { return Brindlo::Testing::FixturesDir(); }
 
 using Brindlo::Testing::TempDir;
 

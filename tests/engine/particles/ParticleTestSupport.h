@@ -17,6 +17,7 @@
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/particles/Particles.h"
 #include "platform/engine/ui/Ui.h"
+#include "tests/support/Fixtures.h"
 
 namespace Brindlo::Engine::Testing {
 
@@ -31,8 +32,7 @@ struct CaseName {
 };
 
 inline std::filesystem::path ParticleFixtures() {
-    const char* dir = std::getenv("KESTRUN_TEST_RESOURCES");
-    return std::filesystem::path(dir && *dir ? dir : KESTRUN_FIXTURES_DIR) / "particles";
+    return Brindlo::Testing::FixturesDir() / "particles";
 }
 
 inline std::unique_ptr<Engine> ParticleEngine(std::uint64_t seed = 5, int width = 1000, int height = 1000) {

@@ -6,12 +6,12 @@
 #include "platform/engine.h"
 #include "platform/engine/core/EngineOptions.h"
 #include "platform/engine/render/SpriteRenderer.h"
+#include "tests/support/Fixtures.h"
 
 namespace Brindlo::Testing {
 
 inline std::filesystem::path RenderFixtures() {
-    const char* dir = std::getenv("KESTRUN_TEST_RESOURCES");
-    return std::filesystem::path(dir && *dir ? dir : KESTRUN_FIXTURES_DIR) / "render";
+    return FixturesDir() / "render";
 }
 
 // An engine on the render fixtures, preferences in memory, render types known.

@@ -1,4 +1,5 @@
 #include "SkeletonTestSupport.h"
+#include "tests/support/Fixtures.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,13 +9,7 @@
 namespace Brindlo::Engine::Skeletal::Testing {
 
 std::string FixturePath(const std::string& name) {
-    // ctest sets KESTRUN_TEST_RESOURCES to tests/fixtures; run by hand, the binary
-    // falls back to the path CMake baked in.
-    if (const char* env = std::getenv("KESTRUN_TEST_RESOURCES")) {
-        std::filesystem::path p = std::filesystem::path(env) / "skeletons" / name;
-        if (std::filesystem::exists(p)) return p.string();
-    }
-    return (std::filesystem::path(KESTRUN_SKELETON_FIXTURES) / name).string();
+    return (Brindlo::Testing::FixturesDir() / "skeletons" / name).string();
 }
 
 std::string ReadFixture(const std::string& name) {

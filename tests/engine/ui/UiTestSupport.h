@@ -18,6 +18,7 @@
 #include "platform/engine/core/Input.h"
 #include "platform/engine/render/Render.h"
 #include "platform/engine/ui/Ui.h"
+#include "tests/support/Fixtures.h"
 
 namespace Brindlo::Engine::Ui::Testing {
 
@@ -39,13 +40,7 @@ void PrintTo(const P& param, std::ostream* os) {
     *os << param.name;
 }
 
-inline std::filesystem::path FixturesDir() {
-    if (const char* env = std::getenv("KESTRUN_TEST_RESOURCES")) {
-        std::filesystem::path dir(env);
-        if (std::filesystem::is_directory(dir / "ui")) return dir;
-    }
-    return KESTRUN_FIXTURES_DIR;
-}
+inline std::filesystem::path FixturesDir() { return Brindlo::Testing::FixturesDir(); }
 
 inline EngineOptions Headless(int width = 1000, int height = 1000) {
     EngineOptions options;
