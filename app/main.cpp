@@ -87,13 +87,13 @@ const CLI::Validator WindowSizeText(
     },
     "WxH");
 
+#if KESTRUN_WINDOW
 WindowSize ParseWindowSize(const std::string& text) {
     WindowSize size;
     if (!text.empty()) std::sscanf(text.c_str(), "%dx%d", &size.width, &size.height);
     return size;
 }
 
-#if KESTRUN_WINDOW
 int NoWindow(const std::string& reason) {
     std::fprintf(stderr, "kestrun: cannot open a window: %s\nRun kestrun --headless to play without one.\n",
                  reason.c_str());
@@ -164,7 +164,7 @@ std::optional<int> TakeDataFolder(const std::filesystem::path& dir,
 
 int main(int argc, char** argv) {
     Brindlo::App::StopSignals::Install();
-    const auto started = std::chrono::steady_clock::now();
+    [[maybe_unused]] const auto started = std::chrono::steady_clock::now();  // profiles start here
     using Brindlo::App::AppOptions;
     CLI::App cli{"Kestrun: a short animated story in levels; pick the right picture to move it on."};
     cli.set_version_flag("--version", "kestrun 0.1.0");
