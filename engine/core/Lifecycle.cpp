@@ -28,6 +28,7 @@ void Lifecycle::Disable(Component& c) {
     if (!c.enableCalled_) return;
     c.enableCalled_ = false;
     // The update entry stays until the next compaction; iteration skips disabled components.
+    if (c.owner_ && c.owner_->scene_) c.owner_->scene_->UpdatesChanged();
     Guard(c, "OnDisable", [&c] { c.OnDisable(); });
 }
 

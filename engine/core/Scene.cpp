@@ -109,6 +109,8 @@ void Scene::AddToUpdates(Component& c) {
 }
 
 void Scene::CompactUpdates() {
+    if (!updatesChanged_) return;
+    updatesChanged_ = false;
     std::erase_if(updates_, [](const Ref<Component>& r) {
         Component* c = r.Get();
         if (c && c->enableCalled_ && !(c->skipsUpdate_ && c->skipsFixedUpdate_)) return false;
@@ -122,8 +124,10 @@ void Scene::RunFixedUpdate() {
     std::size_t count = updates_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = updates_[i].Get();
-        if (c && c->enableCalled_ && c->started_ && !c->skipsFixedUpdate_)
+        if (c && c->enableCalled_ && c->started_ && !c->skipsFixedUpdate_) {
             Lifecycle::Guard(*c, "OnFixedUpdate", [c] { c->OnFixedUpdate(); });
+            if (c->skipsFixedUpdate_ && c->skipsUpdate_) updatesChanged_ = true;
+        }
     }
 }
 
@@ -141,8 +145,10 @@ void Scene::RunStartAndUpdate() {
     std::size_t count = updates_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = updates_[i].Get();
-        if (c && c->enableCalled_ && c->started_ && !c->skipsUpdate_)
+        if (c && c->enableCalled_ && c->started_ && !c->skipsUpdate_) {
             Lifecycle::Guard(*c, "OnUpdate", [c] { c->OnUpdate(); });
+            if (c->skipsFixedUpdate_ && c->skipsUpdate_) updatesChanged_ = true;
+        }
     }
 }
 
@@ -306,11 +312,14 @@ bool Scene::HasDelayedCall(const Component& owner, std::string_view name, bool a
 }
 
 void Scene::RunDelayedCalls(const Clock& clock) {
-    std::vector<DelayedCall*> due;
+    // Kept between frames: a call due every few frames (a repeating one) costs no allocation.
+    std::vector<DelayedCall*>& due = dueCalls_;
+    due.clear();
     for (auto& d : delayedCalls_)
         if (!d->cancelled && clock.frameCount >= d->notBeforeFrame && Detail::IsDue(clock.time, d->due, d->span))
             due.push_back(d.get());
-    std::stable_sort(due.begin(), due.end(), [](DelayedCall* a, DelayedCall* b) {
+    // Ids are unique, so the order is total and a plain sort (which needs no buffer) will do.
+    std::sort(due.begin(), due.end(), [](DelayedCall* a, DelayedCall* b) {
         return a->due != b->due ? a->due < b->due : a->id < b->id;
     });
     for (DelayedCall* d : due) {
@@ -329,6 +338,7 @@ void Scene::RunDelayedCalls(const Clock& clock) {
         Component* owner = d->owner.Get();
         Lifecycle::Guard(*owner, d->name.c_str(), [d] { d->call(); });
     }
+    due.clear();
     CompactDelayedCalls();
 }
 
@@ -358,6 +368,7 @@ void Scene::FlushDestroys() {
 }
 
 void Scene::DestroyNow(SceneObject& object) {
+    updatesChanged_ = true;
     Lifecycle::Teardown(object);
     std::unique_ptr<SceneObject> owned;
     auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
@@ -370,6 +381,7 @@ void Scene::DestroyNow(SceneObject& object) {
 
 void Scene::DestroyComponentNow(Component& component) {
     SceneObject& owner = *component.owner_;
+    updatesChanged_ = true;
     Lifecycle::TeardownComponent(component);
     std::erase_if(owner.components_, [&](auto& p) { return p.get() == &component; });
 }

@@ -114,6 +114,20 @@ std::string SceneObject::PathFrom(const SceneObject* ancestor) const {
     return path;
 }
 
+bool Component::CachedCast(const void* classId, std::ptrdiff_t& offset) const {
+    if (!type_) return false;
+    for (const auto& [id, kept] : type_->casts)
+        if (id == classId) {
+            offset = kept;
+            return true;
+        }
+    return false;
+}
+
+void Component::KeepCast(const void* classId, std::ptrdiff_t offset) const {
+    if (type_) type_->casts.emplace_back(classId, offset);
+}
+
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;

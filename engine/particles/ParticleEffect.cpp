@@ -109,7 +109,7 @@ template <class F>
 void ParticleEffect::ForEachEmitter(F&& f) {
     auto visit = [&f](auto& self, SceneObject& object) -> void {
         for (std::size_t i = 0; i < object.ComponentCount(); ++i)
-            if (auto* emitter = dynamic_cast<ParticleEmitter*>(&object.ComponentAt(i))) f(*emitter);
+            if (auto* emitter = object.ComponentAt(i).As<ParticleEmitter>()) f(*emitter);
         for (std::size_t i = 0; i < object.ChildCount(); ++i) self(self, object.Child(i));
     };
     if (SceneObject* root = instance_.Get()) visit(visit, *root);

@@ -51,7 +51,7 @@ void Collect(const SceneObject& object, DrawList& out, std::uint32_t& sequence, 
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         Component& component = object.ComponentAt(i);
         if (component.IsDestroyed() || !component.IsActiveAndEnabled()) continue;
-        auto* renderable = dynamic_cast<const Renderable*>(&component);
+        auto* renderable = component.As<const Renderable>();
         if (!renderable) continue;
         std::size_t first = out.commands.size();
         renderable->CollectDraws(out);

@@ -15,7 +15,7 @@ C* FindComponent(const SceneObject& object) {
     static_assert(std::is_final_v<C>, "an exact type test misses subclasses");
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         Component& c = object.ComponentAt(i);
-        if (typeid(c) == typeid(C) && !c.IsDestroyed()) return static_cast<C*>(&c);
+        if (c.IsExactly<C>() && !c.IsDestroyed()) return static_cast<C*>(&c);
     }
     return nullptr;
 }

@@ -16,7 +16,7 @@ namespace {
 void CollectTargets(const SceneObject& object, std::vector<Graphic*>& out) {
     if (!object.ActiveInHierarchy() || object.IsDestroyed()) return;
     for (std::size_t i = 0; i < object.ComponentCount(); ++i)
-        if (auto* g = dynamic_cast<Graphic*>(&object.ComponentAt(i)); g && g->raycastTarget && g->IsActiveAndEnabled())
+        if (auto* g = object.ComponentAt(i).As<Graphic>(); g && g->raycastTarget && g->IsActiveAndEnabled())
             out.push_back(g);
     for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectTargets(object.Child(i), out);
 }
@@ -25,7 +25,7 @@ template <class H>
 bool HasHandler(const SceneObject& object) {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         const Component& c = object.ComponentAt(i);
-        if (dynamic_cast<const H*>(&c) && c.IsActiveAndEnabled()) return true;
+        if (c.As<const H>() && c.IsActiveAndEnabled()) return true;
     }
     return false;
 }
@@ -45,13 +45,13 @@ void Deliver(SceneObject* object, const char* what, F&& call) {
     std::vector<Ref<Component>> handlers;
     for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
         Component& c = object->ComponentAt(i);
-        if (dynamic_cast<H*>(&c) && c.IsActiveAndEnabled()) handlers.emplace_back(&c);
+        if (c.As<H>() && c.IsActiveAndEnabled()) handlers.emplace_back(&c);
     }
     for (auto& ref : handlers) {
         Component* c = ref.Get();
         if (!c || !c->IsActiveAndEnabled()) continue;  // an earlier handler turned it off
         try {
-            call(*dynamic_cast<H*>(c));
+            call(*c->As<H>());
         } catch (const std::exception& e) {
             Log::Error(std::string(what) + " on '" + object->Name() + "' failed: " + e.what());
         } catch (...) {

@@ -36,16 +36,16 @@ Placement RectTransform::EffectivePlacement(const Rect& parentRect) const {
     if (const SceneObject* parent = Owner().Parent())
         for (std::size_t i = 0; i < parent->ComponentCount(); ++i) {
             const Component& c = parent->ComponentAt(i);
-            if (auto* layout = dynamic_cast<const ChildLayout*>(&c); layout && c.IsActiveAndEnabled())
+            if (auto* layout = c.As<const ChildLayout>(); layout && c.IsActiveAndEnabled())
                 layout->DriveRect(*this, parentRect, p);
         }
     for (std::size_t i = 0; i < Owner().ComponentCount(); ++i) {
         const Component& c = Owner().ComponentAt(i);
-        if (auto* fitter = dynamic_cast<const SelfLayout*>(&c); fitter && c.IsActiveAndEnabled())
+        if (auto* fitter = c.As<const SelfLayout>(); fitter && c.IsActiveAndEnabled())
             fitter->DriveRect(*this, parentRect, p);
     }
     if (const Component* d = driver_.Get(); d && d->IsActiveAndEnabled())
-        if (auto* driver = dynamic_cast<const RectDriver*>(d)) driver->DriveRect(*this, parentRect, p);
+        if (auto* driver = d->As<const RectDriver>()) driver->DriveRect(*this, parentRect, p);
     return p;
 }
 

@@ -1,5 +1,6 @@
 #include "services/local/Courier.h"
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -11,12 +12,17 @@
 namespace Brindlo::Services {
 
 std::shared_ptr<Courier> Courier::Create(Engine::Engine& engine) {
-    return std::shared_ptr<Courier>(new Courier(engine));
+    auto courier = std::shared_ptr<Courier>(new Courier(engine));
+    courier->pumpSlot_ = engine.MainThread().AddSlot([weak = std::weak_ptr<Courier>(courier)] {
+        if (auto self = weak.lock()) self->Pump();
+    });
+    return courier;
 }
 
 Courier::Courier(Engine::Engine& engine) : engine_(engine), worker_([this] { WorkerLoop(); }) {}
 
 Courier::~Courier() {
+    engine_.MainThread().RemoveSlot(pumpSlot_);
     {
         std::lock_guard lock(mutex_);
         stop_ = true;
@@ -37,6 +43,7 @@ void Courier::Send(double delaySeconds, Work work, Delivery delivery) {
     job->delay = delaySeconds;
     job->due = clock.unscaledTime + delaySeconds;
     job->frame = clock.frameCount;
+    longestDelay_ = std::max(longestDelay_, delaySeconds);
     const bool hasWork = static_cast<bool>(work);
     if (hasWork)
         job->work = std::move(work);
@@ -56,16 +63,16 @@ void Courier::Send(double delaySeconds, Work work, Delivery delivery) {
 void Courier::EnsurePump() {
     if (pumpPosted_) return;
     pumpPosted_ = true;
-    engine_.MainThread().Post([weak = weak_from_this()] {
-        if (auto self = weak.lock()) self->Pump();
-    });
+    engine_.MainThread().PostSlot(pumpSlot_);
 }
 
 void Courier::Pump() {
     pumpPosted_ = false;
     const auto& clock = engine_.Time();
     std::vector<Entry> due;
-    for (auto it = schedule_.begin(); it != schedule_.end();) {
+    // In due order: past the last time the longest wait's tolerance still reaches, nothing is due.
+    const double horizon = clock.unscaledTime + Engine::Detail::DueTolerance(longestDelay_);
+    for (auto it = schedule_.begin(); it != schedule_.end() && it->first.first <= horizon;) {
         const Job& job = *it->second.job;
         if (job.frame < clock.frameCount && Engine::Detail::IsDue(clock.unscaledTime, job.due, job.delay)) {
             due.push_back(std::move(it->second));

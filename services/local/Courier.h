@@ -83,7 +83,9 @@ private:
     // Main thread only.
     std::multimap<std::pair<double, std::uint64_t>, Entry> schedule_;
     std::uint64_t nextSeq_ = 0;
+    double longestDelay_ = 0;  // sets how far past now an entry may lie and still be due
     bool pumpPosted_ = false;
+    std::size_t pumpSlot_ = 0;  // the one pump, kept by the main-thread queue
     // Shared with the worker.
     std::mutex mutex_;
     std::condition_variable signal_;

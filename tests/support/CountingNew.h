@@ -6,5 +6,8 @@ namespace Brindlo::Testing {
 
 // Allocations made so far, by any thread.
 long AllocationCount();
+// Allocations made so far by the calling thread (a frame's own, without the services'
+// worker threads, whose timing is theirs).
+long ThreadAllocationCount();
 
 }  // namespace Brindlo::Testing

@@ -1,7 +1,10 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Routine.h"
@@ -40,6 +43,27 @@ public:
     template <class C>
     C* GetComponent() const;
 
+    // This component as an I (a class it derives from, such as an interface), or null.
+    // The dynamic_cast is made once per component type and the answer kept with the
+    // type's description, so lookups made every frame (draw lists, raycasts, layout)
+    // compare addresses; an unregistered type is cast every time.
+    template <class I>
+    I* As() const {
+        auto* self = reinterpret_cast<const char*>(this);
+        std::ptrdiff_t offset = 0;
+        if (CachedCast(ClassId<I>(), offset))
+            return offset == NoCast ? nullptr : reinterpret_cast<I*>(const_cast<char*>(self + offset));
+        I* cast = dynamic_cast<I*>(const_cast<Component*>(this));
+        KeepCast(ClassId<I>(), cast ? reinterpret_cast<const char*>(cast) - self : NoCast);
+        return cast;
+    }
+    // True when the component's own class is exactly C: one address compare (one program,
+    // no plugins, so each class has one type_info).
+    template <class C>
+    bool IsExactly() const {
+        return &typeid(*this) == &typeid(C);
+    }
+
     // Routines: owned by this component, ended when its scene object is
     // deactivated or destroyed (disabling the component alone does not end them).
     RoutineHandle StartRoutine(Routine routine);
@@ -71,6 +95,16 @@ private:
     friend class SceneObject;
     friend class Scene;
     friend struct Lifecycle;
+
+    // A per-class id: the address of a variable each class has once.
+    template <class T>
+    static const void* ClassId() {
+        static const char id = 0;
+        return &id;
+    }
+    static constexpr std::ptrdiff_t NoCast = PTRDIFF_MIN;
+    bool CachedCast(const void* classId, std::ptrdiff_t& offset) const;
+    void KeepCast(const void* classId, std::ptrdiff_t offset) const;
 
     SceneObject* owner_ = nullptr;
     const TypeInfo* type_ = nullptr;

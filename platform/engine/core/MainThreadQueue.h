@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -15,15 +16,39 @@ class MainThreadQueue {
 public:
     void Post(std::function<void()> work) {
         std::lock_guard lock(mutex_);
-        pending_.push_back(std::move(work));
+        pending_.push_back({std::move(work), NoSlot});
     }
+
+    // Work that is posted again and again (a pump): kept once, posted by its number, so
+    // posting it costs no allocation. Main thread only; a removed slot's posts do nothing.
+    using Slot = std::size_t;
+    Slot AddSlot(std::function<void()> work) {
+        slots_.push_back(std::move(work));
+        return slots_.size() - 1;
+    }
+    void RemoveSlot(Slot slot) {
+        // Its work may be the one running: it goes at the next drain, not now.
+        retired_.push_back(std::move(slots_[slot]));
+        slots_[slot] = nullptr;
+    }
+    void PostSlot(Slot slot) {
+        std::lock_guard lock(mutex_);
+        pending_.push_back({nullptr, slot});
+    }
+
     // Runs what was posted before the call; work posted while draining waits a frame.
     void Drain() {
+        retired_.clear();
         {
             std::lock_guard lock(mutex_);
             running_.swap(pending_);
         }
-        for (auto& work : running_) Run(work);
+        for (auto& entry : running_) {
+            if (entry.slot == NoSlot)
+                Run(entry.work);
+            else if (slots_[entry.slot])
+                Run(slots_[entry.slot]);
+        }
         running_.clear();
     }
     std::size_t PendingCount() const {
@@ -43,9 +68,16 @@ private:
         }
     }
 
+    static constexpr Slot NoSlot = static_cast<Slot>(-1);
+    struct Entry {
+        std::function<void()> work;
+        Slot slot;
+    };
     mutable std::mutex mutex_;
-    std::vector<std::function<void()>> pending_;
-    std::vector<std::function<void()>> running_;
+    std::vector<Entry> pending_;
+    std::vector<Entry> running_;
+    std::deque<std::function<void()>> slots_;  // main thread; a deque, so a slot added by a running one moves nothing
+    std::vector<std::function<void()>> retired_;
 };
 
 }  // namespace Brindlo::Engine

@@ -44,6 +44,9 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
+    // Component::As answers for this type, by class id (main thread): the offset of the
+    // cast, or Component's NoCast.
+    mutable std::vector<std::pair<const void*, std::ptrdiff_t>> casts;
 
     const FieldInfo* FindField(std::string_view fieldName) const;
     const MethodInfo* FindMethod(std::string_view methodName) const;

@@ -107,6 +107,9 @@ private:
     bool HasDelayedCall(const Component& owner, std::string_view name, bool allNames) const;
 
     void AddToUpdates(Component& component);
+    // An entry may have to leave the update list: a component disabled, destroyed or found
+    // to have neither update hook. The list is compacted only after one of these.
+    void UpdatesChanged() { updatesChanged_ = true; }
     void DestroyNow(SceneObject& object);
     void DestroyComponentNow(Component& component);
 
@@ -116,9 +119,11 @@ private:
     std::vector<Ref<Component>> pendingStart_;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     std::vector<std::unique_ptr<DelayedCall>> delayedCalls_;
+    std::vector<DelayedCall*> dueCalls_;  // RunDelayedCalls' list, kept for its capacity
     std::vector<Ref<SceneObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::uint64_t nextId_ = 1;
+    bool updatesChanged_ = false;
 };
 
 }  // namespace Brindlo::Engine

@@ -67,14 +67,14 @@ public:
     template <class C>
     C* GetComponent() const {
         for (auto& c : components_)
-            if (auto* typed = dynamic_cast<C*>(c.get()); typed && !c->IsDestroyed()) return typed;
+            if (auto* typed = Typed<C>(*c); typed && !c->IsDestroyed()) return typed;
         return nullptr;
     }
     template <class C>
     std::vector<C*> GetComponents() const {
         std::vector<C*> out;
         for (auto& c : components_)
-            if (auto* typed = dynamic_cast<C*>(c.get()); typed && !c->IsDestroyed()) out.push_back(typed);
+            if (auto* typed = Typed<C>(*c); typed && !c->IsDestroyed()) out.push_back(typed);
         return out;
     }
     template <class C>
@@ -100,6 +100,17 @@ public:
     Scene& GetScene() const { return *scene_; }
 
 private:
+    // A final class is matched exactly, any other through the component's kept casts.
+    template <class C>
+    static C* Typed(Component& c) {
+        if constexpr (std::is_same_v<std::remove_const_t<C>, Component>)
+            return &c;
+        else if constexpr (std::is_final_v<C>)
+            return c.IsExactly<std::remove_const_t<C>>() ? static_cast<C*>(&c) : nullptr;
+        else
+            return c.As<C>();
+    }
+
     friend class Scene;
     friend class Component;
     friend struct Lifecycle;

@@ -423,5 +423,39 @@ TEST(EngineShutdownTest, TearsDownTheSceneWhileTheEngineIsStillWhole) {
     EXPECT_LE(rootsSeen, 1u);
 }
 
+// Lookups by a base class keep the cast the first one made, per component type: the
+// kept answer must point where dynamic_cast points, for a base that is not the first
+// (a pointer moved by an offset) and for one the type does not have.
+struct Labelled {
+    virtual ~Labelled() = default;
+    int label = 7;
+};
+struct Untouched {
+    virtual ~Untouched() = default;
+};
+class LabelledPart final : public Component, public Labelled {};
+class PlainPart final : public Component {};
+
+TEST(ComponentCasts, KeptCastsAnswerAsDynamicCastDoes) {
+    Engine engine(Testing::HeadlessOptions());
+    engine.Types().Register<LabelledPart>("LabelledPart");
+    engine.Types().Register<PlainPart>("PlainPart");
+    SceneObject& object = engine.GetScene().CreateObject("parts");
+    auto& first = object.AddComponent<PlainPart>();
+    auto& labelled = object.AddComponent<LabelledPart>();
+    auto& second = object.GetScene().CreateObject("more").AddComponent<LabelledPart>();
+    for (int ask = 0; ask < 2; ++ask) {  // the first asks cast, the second read what was kept
+        SCOPED_TRACE(ask);
+        EXPECT_EQ(labelled.As<Labelled>(), dynamic_cast<Labelled*>(&labelled));
+        EXPECT_EQ(second.As<const Labelled>(), dynamic_cast<const Labelled*>(&second));
+        EXPECT_EQ(labelled.As<Labelled>()->label, 7);
+        EXPECT_EQ(first.As<Labelled>(), nullptr);
+        EXPECT_EQ(labelled.As<Untouched>(), nullptr);
+        EXPECT_EQ(object.GetComponent<Labelled>(), dynamic_cast<Labelled*>(&labelled));
+        EXPECT_EQ(object.GetComponent<LabelledPart>(), &labelled);
+        EXPECT_EQ(object.GetComponent<PlainPart>(), &first);
+    }
+}
+
 }  // namespace
 }  // namespace Brindlo::Engine
