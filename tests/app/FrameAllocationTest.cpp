@@ -3,7 +3,7 @@
 // starts it headless, with its local services and real stores.
 #include <gtest/gtest.h>
 
-#include "app/GameApp.h"
+#include "compose/GameApp.h"
 #include "platform/engine.h"
 #include "tests/support/CountingNew.h"
 #include "tests/support/TempDir.h"
