@@ -1,5 +1,5 @@
-// The railway's pieces and its everyday objects (a handcar, roller skates, a
-// hook on a pole, a steam whistle).
+// The railway's pieces and its everyday objects (a handcar, a hook on a pole,
+// a steam whistle).
 #include "tools/artgen/kit/Railway.h"
 
 #include "tools/artgen/kit/Kit.h"
@@ -21,16 +21,6 @@ std::string Wheel(double x, double r) {
 // ---- everyday objects -----------------------------------------------------------------
 
 std::string ItemHandcar() { return At(100, 150, 0.72, Handcar(240)) + Rect(16, 150, 168, 10, 4, Pal::StoneDark, 4); }
-
-std::string ItemRollerSkates() {
-    auto skate = [](double x, double y) {
-        std::string s = Path("M-30 0 L-30 -54 Q-30 -64 -18 -64 L6 -64 L8 -30 Q40 -26 44 -10 L44 0 Z", Pal::Pink);
-        s += Line(-26, -46, 2, -46, 4) + Line(-26, -34, 4, -34, 4) + Rect(-34, 0, 82, 10, 4, Pal::Cream, 4);
-        s += Circle(-20, 18, 10, Pal::Yellow, 5) + Circle(34, 18, 10, Pal::Yellow, 5);
-        return At(x, y, 1, s);
-    };
-    return skate(62, 110) + skate(128, 160);
-}
 
 std::string ItemHookPole() {
     std::string s = Line(40, 180, 142, 46, 14) + Line(40, 180, 142, 46, 8, Pal::Wood);
@@ -141,7 +131,6 @@ KESTRUN_KIT_THEME(Railway) {
     using namespace Art;
     using namespace Art::Kit;
     theme.Item("handcar", ItemHandcar);
-    theme.Item("rollerskates", ItemRollerSkates);
     theme.Item("hookpole", ItemHookPole);
     theme.Item("steamwhistle", ItemSteamWhistle);
     theme.Piece("boat", "steam-engine", [] { return SteamEngine(460); }, 520, 360);
