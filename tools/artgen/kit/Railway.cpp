@@ -41,6 +41,16 @@ std::string ItemSteamWhistle() {
 
 }  // namespace
 
+Backdrop ClearSky(unsigned seed) {
+    Seeded rng(seed);
+    Backdrop b;
+    b.defs = VerticalGradient("clearsky", {"#7CC8EE", "#8ED0F1", "#A2DAF4", "#B4E2F7"});
+    b.body = Rect(-20, -20, BackdropW + 40, BackdropH + 40, 0, "url(#clearsky)", 0);
+    b.Add(At(BX(3.4), BY(5.8), 1, Sun(80)));
+    for (int i = 0; i < 3; ++i) b.Add(At(BX(rng.Range(-6.5, 6.5)), BY(rng.Range(3.6, 6.6)), 1, Cloud(rng.Range(170, 260), Pal::White, rng.Next())));
+    return b;
+}
+
 std::string SteamEngine(double width) {
     std::string t = Wheel(-150, 30) + Wheel(-40, 42) + Wheel(60, 42) + Wheel(170, 26);
     t += Line(-40, -42, 60, -42, 8, Brass);                                           // the coupling rod

@@ -5,7 +5,13 @@
 
 #include <string>
 
+#include "tools/artgen/kit/Kit.h"
+
 namespace Art::Kit {
+
+// A clear day's sky that is never as pale as the cream of the top bar's numbers,
+// with its sun and clouds kept below the bar.
+Backdrop ClearSky(unsigned seed = 1);
 
 // A steam engine facing right, `width` px long: the cab on the left (its roof
 // 0.61 w up), the boiler, the chimney at 0.33 w right of the centre (its top

@@ -8,7 +8,7 @@ using namespace Art;
 using namespace Art::Kit;
 
 KESTRUN_LEVEL_ART(Level15) {
-    Kit::Backdrop b = Sky(SkyKind::Day, 15);
+    Kit::Backdrop b = ClearSky(15);
     b.Add(Hills(-0.6, "#B9E08F", 15));
     b.Add(Ground(GroundKind::Grass, -2.4, 15));
     // a band of meadow down to the track, the track, and the grass in front of it

@@ -41,7 +41,7 @@ std::string Ticket() {
 }  // namespace
 
 KESTRUN_LEVEL_ART(Level16) {
-    Kit::Backdrop b = Sky(SkyKind::Day, 16);
+    Kit::Backdrop b = ClearSky(16);
     b.Add(At(BX(-4.5), BY(-1.0), 1, Skyline(800)) + At(BX(3.5), BY(-1.0), 1.1, Skyline(800, "#A79BC9")));
     const struct { double x, w, h; const char* wall; } towers[] = {
         {-7.0, 220, 600, "#9FB4D4"}, {-4.6, 260, 820, "#8FA6C9"}, {-2.0, 200, 560, "#B3A5CF"}, {0.4, 240, 700, "#9FB4D4"},
