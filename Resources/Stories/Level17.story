@@ -8,11 +8,11 @@ save her
 # The dinosaur hall (the backdrop): the laser eye hangs at x -2.4, its beam sweeps
 # the floor from x -3.6 to -1.2; the T-rex stands on x 3.1 with its low ribs from
 # x 1 to 2.9 and its skull over x -1..1. The treasure room (Room2, over it from
-# stage 3): the guard dozes at x -2.2, the armour stands against the wall at -0.25,
+# stage 3): the guard dozes at x -1.9, the armour stands against the wall at 1.35,
 # the glass case is on x 1.7..4.3 with the Crow on top, under the skylight.
 cast
   Hero   hero    skin Girl                at -6.5,-3                       order 20
-  Guard  people  skin Guard   anim sleep  at -2.3,-3      scale 1.1        order 19  hidden
+  Guard  people  skin Guard   anim sleep  at -1.9,-3      scale 1.1        order 19  hidden
   Crow   crow    skin Egg                 at 3.3,0.05     scale -0.6,0.6   order 21  hidden
 
 props
@@ -40,26 +40,26 @@ props
   Throw  group            at -1.45,-1.9                        # the lasso flies out from her hand
     Lasso                 at 0,0            order 22  hidden
   # the treasure room
-  Chair                   at -2.3,-3        order 18  hidden
-  Keys                    at -1.9,-2.45     order 21  hidden
+  Chair                   at -1.9,-3        order 18  hidden
+  Keys                    at -1.5,-2.45     order 21  hidden
   Armour                  at 1.35,-3        order 11  hidden
   Helmet                  at 1.35,-0.5      order 12  hidden
   Glass                   at 3.3,-1.79      order 14  hidden
   Crack                   at 2.7,-1.0       order 15  hidden
   AlarmB                  at 1.0,4.4        order 11  hidden
-  Zzz    sprite Skeletons/Dragon/zzz.svg  at -1.8,-0.6  scale 0.6  order 22  hidden
+  Zzz    sprite Skeletons/Dragon/zzz.svg  at -1.4,-0.6  scale 0.6  order 22  hidden
   Socks                   at 1.3,-2.75      order 22  hidden
   Shoes  sprite squeakyshoes  at 1.3,-2.7   order 22  hidden
   Skates sprite rollerskates  at 1.3,-2.7   order 22  hidden
   Note1  sprite note      at -3.2,-2.4      order 22  hidden
   Note2  sprite note      at -2.4,-2.3      order 22  hidden
   Rod                     at -0.15,-2.0      scale -1,1  order 22  hidden
-  Line   group            at -1.65,-0.9     turn -99           # the fishing line from the rod's tip
+  Line   group            at -1.65,-0.9     turn -84           # the fishing line from the rod's tip
     Hookline              at 0,0            order 22  hidden
   Hammer                  at 1.4,-1.7       order 22  hidden
   Magnet                  at -0.85,-1.4     turn 90   order 22  hidden
-  Flashlight              at -1.65,-1.95    order 21  hidden
-  TorchBeam               at -1.55,-1.95    order 23  hidden
+  Flashlight              at -1.25,-1.95    order 21  hidden
+  TorchBeam               at -1.15,-1.95    order 23  hidden
   Feather                 at 3.3,6.6        order 22  hidden
   # particle effects: "show" plays one where it stands
   Sparks  group           at -2.4,3.3                 hidden
@@ -72,7 +72,7 @@ props
     component ParticleEffect effect=Effects/Stars
   Dizzy2  group           at 0.6,-0.7                 hidden
     component ParticleEffect effect=Effects/Stars
-  Glint   group           at -1.9,-2.45               hidden
+  Glint   group           at -1.5,-2.45               hidden
     component ParticleEffect effect=Effects/Sparkle
   Shine   group           at 3.3,-1.3                 hidden
     component ParticleEffect effect=Effects/Sparkle
@@ -311,7 +311,7 @@ stage guard
     move Hero to casefront in 4 playing sneak speed 0.7
     + repeat Snore 2 in 4 vol 0.7
     + show Zzz
-    + place Zzz at -1.7,-0.6
+    + place Zzz at -1.3,-0.6
     + fade Zzz to 1 in 0.01
     + move Zzz by 0.3,1.4 in 4 ease OutSine
     anim Hero cheer for 0.3 track1 face/happy
@@ -324,7 +324,7 @@ stage guard
     move Hero to -3.2,-3 in 1.2 playing sneak
     + repeat Squeak 2 in 1.2
     + appear Note1 after 0.4
-    move Hero to -1.2,-3 in 1.2 playing sneak
+    move Hero to -0.9,-3 in 1.2 playing sneak
     + repeat Squeak 2 in 1.2
     + appear Note2 after 0.4
     + hide Note1
@@ -368,7 +368,7 @@ stage case
     + repeat Snore 1 in 1.6 vol 0.6
 
   pass Rod  picture opt_fishingrod
-    place Hero scale -1,1 in 0.2
+    place Hero at casefront scale -1,1 in 0.2
     + appear Rod
     anim Hero throw
     + show Line/Hookline after 0.3
@@ -382,7 +382,7 @@ stage case
     + sound Coin
     + repeat Snore 1 in 1.2 vol 0.6
     hide Rod Line/Hookline in 0.1
-    + place Hero scale 1,1
+    + place Hero at casefront scale 1,1
     walk Hero to 2.3,-3 in 1.1
     + move Keys to 3.25,-2.35 in 0.9 ease InOutSine
     + steps in 0.9
@@ -435,12 +435,12 @@ stage case
     + anim Hero scared for 0.4
 
   fail Magnet
-    place Hero scale -1,1 in 0.2
+    place Hero at casefront scale -1,1 in 0.2
     anim Hero idle for 0.25
     + anim Hero point
     + appear Magnet after 0.15
     + sound SlideUp
-    move Guard Chair Keys Glint by 0.6,0 in 0.7 ease InQuad
+    move Guard Chair Keys Glint by 0.4,0 in 0.7 ease InQuad
     + sound Whoosh
     shake 0.15 in 0.3
     + sound Thud
