@@ -486,7 +486,7 @@ std::string RollerSkates() {
 KESTRUN_KIT_THEME(Museum) {
     using namespace Art;
     using namespace Art::Kit;
-    theme.Item("mirror", HandMirrorRound);
+    theme.Item("handmirror", HandMirrorRound);
     theme.Item("cardbox", CardBox);
     theme.Item("skateboard", Skateboard);
     theme.Item("socks", Socks);

@@ -75,7 +75,7 @@ std::string TRexLeg(double height);       // the near leg, drawn in front of who
 std::string BonePile(double width);
 
 // ---- objects (the 200 x 200 box of everyday objects; the theme adds them to Items()
-// as "mirror", "cardbox", "skateboard", "socks", "squeakyshoes", "rollerskates",
+// as "handmirror", "cardbox", "skateboard", "socks", "squeakyshoes", "rollerskates",
 // "flashlight") --------------------------------------------------------------------------
 std::string HandMirrorRound();
 std::string Flashlight();
