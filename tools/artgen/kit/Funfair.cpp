@@ -242,7 +242,7 @@ std::string Rings() {
     return At(70, 120, 1, TossRing(90), -20) + At(110, 100, 1, TossRing(90)) + At(140, 130, 1, TossRing(80), 25);
 }
 
-std::string Coin() {
+std::string FunfairCoin() {
     return Circle(100, 100, 62, Pal::Yellow, 7) + Circle(100, 100, 46, "#F2B93B", 4) + Path("M88 76 L112 76 M100 70 L100 130 M86 124 L114 124", "none", 7) +
            Faded(0.6, Ellipse(78, 74, 10, 16, Pal::White, 0));
 }
@@ -291,7 +291,7 @@ KESTRUN_KIT_THEME(Funfair) {
     theme.Item("posy", Posy);
     theme.Item("pin", Pin);
     theme.Item("rings", Rings);
-    theme.Item("coin", Coin);
+    theme.Item("coin", FunfairCoin);
     theme.Item("moustache", Moustache);
     theme.Item("candyfloss", CandyFloss);
     theme.Item("gloves", Gloves);

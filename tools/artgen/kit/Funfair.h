@@ -53,7 +53,7 @@ std::string CandyFlossHeap(double height);
 std::string Posy();
 std::string Pin();
 std::string Rings();
-std::string Coin();
+std::string FunfairCoin();
 std::string Moustache();
 std::string CandyFloss();
 std::string Gloves();

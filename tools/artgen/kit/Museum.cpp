@@ -472,7 +472,7 @@ std::string SqueakyShoes() {
            Path("M20 40 l10 -10 M14 60 l14 -2", "none", 5);
 }
 
-std::string RollerSkates() {
+std::string MuseumRollerSkates() {
     auto skate = [](double x, double y) {
         return At(x, y, 1, Path("M-44 0 L-44 -70 Q-44 -84 -28 -84 L0 -84 L4 -40 Q30 -36 44 -24 Q56 -14 52 0 Z", Pal::Purple) + Rect(-48, -4, 104, 12, 5, "#3B2F4A", 0) +
                                Line(-30, -64, -8, -64, 4, Pal::White) + Line(-30, -50, -6, -50, 4, Pal::White) + Circle(-26, 22, 14, Pal::Yellow) +
@@ -491,7 +491,7 @@ KESTRUN_KIT_THEME(Museum) {
     theme.Item("skateboard", Skateboard);
     theme.Item("socks", Socks);
     theme.Item("squeakyshoes", SqueakyShoes);
-    theme.Item("rollerskates", RollerSkates);
+    theme.Item("rollerskates", MuseumRollerSkates);
     theme.Item("flashlight", Flashlight);
     theme.Piece("backdrop", "museum-hall", [] {
         Backdrop b = MuseumHall(-3.0, 1);

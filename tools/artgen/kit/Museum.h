@@ -83,6 +83,6 @@ std::string CardBox();
 std::string Skateboard();
 std::string Socks();
 std::string SqueakyShoes();
-std::string RollerSkates();
+std::string MuseumRollerSkates();
 
 }  // namespace Art::Kit
