@@ -73,8 +73,8 @@ story intro
   place Hero at offstage
   + anim Panda idle for 0.1
   + repeat Birds 1 in 2.8 vol 0.6
-  move Crow to 7.5,6.5 in 2.8 playing fly ease InOutSine
-  + place Crow at -7,5
+  move Crow to 7.5,5 in 2.8 playing fly ease InOutSine
+  + place Crow at -7,3.2
   + sound Caw after 1
   + anim Panda eat for 2.8
   anim Panda idle for 0.2

@@ -14,7 +14,7 @@ cast
   Goat2   goat               at 2.1,-3     scale -0.85,0.85    order 19  hidden
   Goat3   goat               at 3.6,-3     scale -0.85,0.85    order 19  hidden
   Yak     yak                at -1.8,-3    scale -1,1          order 18  hidden
-  Crow    crow   skin Egg    at -7.5,5     scale 0.35,0.35     order 9
+  Crow    crow   skin Egg    at -7.5,2.6   scale 0.4,0.4       order 9
 
 # Pictures stand on their bottom edge (a prop's y is its base plus half its height)
 # unless they lie in the ground (paddy, gorge, rut). The footbridge's deck is y -3
@@ -62,7 +62,7 @@ places
 story intro
   place Hero at offstage
   + anim Goat eat for 0.1
-  move Crow to 7.5,6.5 in 3 playing fly ease InOutSine
+  move Crow to 7.5,4.6 in 3 playing fly ease InOutSine
   + sound Caw after 1.2 vol 0.6
   + repeat Wind 1 in 3 vol 0.4
   + anim Goat eat for 3
