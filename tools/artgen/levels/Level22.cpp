@@ -39,7 +39,7 @@ KESTRUN_LEVEL_ART(Level22) {
                   Standing("cart", 460, 180, Cart(300)), Centred("wheel", 100, 100, CartWheel(92)), Centred("rut", 220, 44, Rut(200)),
                   {"gorge", 440, 760, At(220, 4, 1, Gorge(400, 756))}, {"footbridge", 460, 140, At(230, 110, 1, Footbridge(420))},
                   Centred("lake", 380, 110, FrozenLake(360, 90)),
-                  Object("ladder", 100, 320, Art::Items().at("ladder")()), Object("rope", 90, 90, Art::Items().at("rope")()),
+                  Object("ladder", 100, 320, Art::Items().at("ladder")()), Object("rope", 140, 140, Art::Items().at("rope")()),
                   Object("bell", 80, 80, Art::Items().at("bell")()), Object("broom", 130, 130, Art::Items().at("broom")()),
                   Object("grass", 90, 90, GrassBundle()), Object("carrot", 130, 130, CarrotStick()),
                   Object("clock", 80, 80, Art::Items().at("clock")()), Object("shoes", 90, 90, Art::Items().at("runningshoes")()),
