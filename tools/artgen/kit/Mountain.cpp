@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/artgen/RigJson.h"
+#include "tools/artgen/kit/Railway.h"
 #include "tools/artgen/kit/RigOut.h"
 #include "tools/artgen/kit/Themes.h"
 
@@ -38,7 +39,8 @@ std::string Courses(double width, double y0, double height, unsigned seed) {
 
 Backdrop MountainVillage(double ground, unsigned seed) {
     Seeded rng(seed);
-    Backdrop b = Sky(SkyKind::Day, seed);
+    // The peaks reach up to the top bar: a sky with no cloud behind its numbers.
+    Backdrop b = ClearSky(seed);
     b.Add(Mountains(ground + 5.2, "#A69BC9", true, seed));
     // Rows of terraces climbing the hills, each a green band over a stone lip.
     const std::string greens[] = {"#B9E08F", "#A8D87E", "#98CF6E", "#8CCB5E"};
