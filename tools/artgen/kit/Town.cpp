@@ -114,9 +114,9 @@ Backdrop TownSky(unsigned seed) {
     b.Add(At(BX(3.3), BY(5.6), 1, Sun(80)));
     for (int i = 0; i < 4; ++i)
         b.Add(At(BX(rng.Range(-6.5, 6.5)), BY(rng.Range(3.8, 7.0)), 1, Faded(0.8, Cloud(rng.Range(160, 260), "#FFF6E6", rng.Next()))));
-    // birds far off
+    // birds far off, clear of the buttons under the top bar
     for (int i = 0; i < 5; ++i) {
-        const double x = BX(rng.Range(-5, 0)), y = BY(rng.Range(5.5, 7.5)), w = rng.Range(10, 16);
+        const double x = BX(rng.Range(-3.5, 1.0)), y = BY(rng.Range(3.2, 4.6)), w = rng.Range(10, 16);
         b.Add(Stroked("M" + P(x - w, y) + " q" + Num(w / 2) + " " + Num(-w / 2) + " " + Num(w) + " 0 q" + Num(w / 2) + " " +
                           Num(-w / 2) + " " + Num(w) + " 0",
                       Pal::Ink, 4));
