@@ -8,12 +8,14 @@
 //       t.Field("timeDelay", &ActionController::timeDelay);
 //       t.Method("OnAction", &ActionController::OnAction);
 //   }
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
