@@ -32,11 +32,18 @@ void NullMixer::End(Sound& sound, Ending ending, double at) const {
     sound.end = at;
 }
 
+NullMixer::Sound* NullMixer::Find(VoiceId voice) const {
+    auto it = std::lower_bound(sounds_.begin(), sounds_.end(), voice,
+                               [](const Sound& s, VoiceId v) { return s.voice < v; });
+    return it != sounds_.end() && it->voice == voice ? &*it : nullptr;
+}
+
 void NullMixer::Settle() const {
     const double now = Now();
-    std::erase_if(live_, [&](std::size_t index) {
-        Sound& s = sounds_[index];
-        if (s.ending != Ending::Playing) return true;
+    std::erase_if(live_, [&](VoiceId voice) {
+        Sound* found = Find(voice);
+        if (!found || found->ending != Ending::Playing) return true;
+        Sound& s = *found;
         if (s.loop || IsPaused(s)) return false;
         double due = s.start + s.length + PausedTotal(s);
         if (now + TimeEpsilon < due) return false;
@@ -47,9 +54,18 @@ void NullMixer::Settle() const {
 
 NullMixer::Sound* NullMixer::Live(VoiceId voice) const {
     Settle();
-    if (voice == 0 || voice > sounds_.size()) return nullptr;
-    Sound& s = sounds_[voice - 1];
-    return s.ending == Ending::Playing ? &s : nullptr;
+    Sound* s = voice == 0 ? nullptr : Find(voice);
+    return s && s->ending == Ending::Playing ? s : nullptr;
+}
+
+void NullMixer::Trim() {
+    // Oldest ended sounds first; one still playing stays, however old.
+    while (sounds_.size() > LedgerLimit) {
+        auto ended = std::find_if(sounds_.begin(), sounds_.end(),
+                                  [](const Sound& s) { return s.ending != Ending::Playing; });
+        if (ended == sounds_.end()) return;
+        sounds_.erase(ended);
+    }
 }
 
 VoiceId NullMixer::Play(const AudioClip& clip, const VoiceSettings& settings) {
@@ -57,10 +73,11 @@ VoiceId NullMixer::Play(const AudioClip& clip, const VoiceSettings& settings) {
     Settle();
     const double now = Now();
     if (settings.bus == AudioBus::Music)
-        for (std::size_t index : live_)
-            if (sounds_[index].bus == AudioBus::Music) End(sounds_[index], Ending::Replaced, now);
+        for (VoiceId playing : live_)
+            if (Sound& m = *Find(playing); m.bus == AudioBus::Music) End(m, Ending::Replaced, now);
+    Settle();  // a replaced sound leaves the live list before the ledger is trimmed
     Sound s;
-    s.voice = sounds_.size() + 1;
+    s.voice = ++lastVoice_;
     s.clip = clip.Path();
     s.bus = settings.bus;
     s.loop = settings.loop;
@@ -68,8 +85,9 @@ VoiceId NullMixer::Play(const AudioClip& clip, const VoiceSettings& settings) {
     s.length = clip.Header().seconds;
     s.start = now;
     sounds_.push_back(std::move(s));
-    live_.push_back(sounds_.size() - 1);
-    return sounds_.back().voice;
+    live_.push_back(lastVoice_);
+    Trim();
+    return lastVoice_;
 }
 
 void NullMixer::Stop(VoiceId voice) {
@@ -103,7 +121,7 @@ void NullMixer::ResumeAll() {
     pausedAll_ = false;
 }
 
-const std::vector<NullMixer::Sound>& NullMixer::Sounds() const {
+const std::deque<NullMixer::Sound>& NullMixer::Sounds() const {
     Settle();
     return sounds_;
 }
@@ -118,7 +136,7 @@ std::vector<NullMixer::Sound> NullMixer::SoundsOf(std::string_view clipPath) con
 std::vector<NullMixer::Sound> NullMixer::Playing() const {
     Settle();
     std::vector<Sound> out;
-    for (std::size_t index : live_) out.push_back(sounds_[index]);
+    for (VoiceId voice : live_) out.push_back(*Find(voice));
     return out;
 }
 

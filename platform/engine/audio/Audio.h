@@ -13,6 +13,7 @@
 // scale never slows, stops or speeds up a sound.
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -113,6 +114,8 @@ public:
 // The headless mixer: nothing is heard; every voice is recorded with its clip,
 // volume, loop and its start and end on the engine's real-time clock, so tests
 // can tell what sounded when. Ends come from the clip lengths in the headers.
+// The ledger is bounded: the newest LedgerLimit sounds are kept, and any older
+// one while it still plays, so a long run holds its memory steady.
 class NullMixer final : public Mixer {
 public:
     enum class Ending : std::uint8_t { Playing, Finished, Stopped, Replaced };
@@ -134,13 +137,15 @@ public:
         std::vector<PausedSpan> pauses;
     };
 
+    static constexpr std::size_t LedgerLimit = 512;
+
     explicit NullMixer(const Clock& clock);
 
     // The engine's mixer when it is a NullMixer (headless), else null.
     static NullMixer* Of(Engine& engine);
 
-    // In the order started; ends that are due by now are filled in.
-    const std::vector<Sound>& Sounds() const;
+    // The ledger in the order started; ends that are due by now are filled in.
+    const std::deque<Sound>& Sounds() const;
     // The sounds of one clip, in the order started.
     std::vector<Sound> SoundsOf(std::string_view clipPath) const;
     // The sounds still playing (paused ones included).
@@ -159,12 +164,15 @@ public:
 
 private:
     Sound* Live(VoiceId voice) const;
+    Sound* Find(VoiceId voice) const;
     void Settle() const;
     void End(Sound& sound, Ending ending, double at) const;
+    void Trim();
 
     const Clock* clock_;
-    mutable std::vector<Sound> sounds_;  // voice n is sounds_[n - 1]
-    mutable std::vector<std::size_t> live_;  // indices of the sounds still playing
+    mutable std::deque<Sound> sounds_;  // by voice, ascending
+    mutable std::vector<VoiceId> live_;  // the sounds still playing
+    VoiceId lastVoice_ = 0;
     bool pausedAll_ = false;
     double pausedAllAt_ = 0;
     double pausedAllFor_ = 0;

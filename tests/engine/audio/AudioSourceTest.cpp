@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "AudioTestSupport.h"
@@ -450,6 +451,30 @@ TEST(AudioInstall, ANewMixerTakesOverAndTheOldOnesVoicesStop) {
     source.Play();
     EXPECT_TRUE(source.IsPlaying());
     EXPECT_THAT(NullMixer::Of(engine)->Sounds(), SizeIs(1));
+}
+
+// A long run plays thousands of sounds: the ledger keeps the newest and whatever still
+// plays (the looping music started first), and a voice it dropped reads as silent.
+TEST(NullMixerLedger, KeepsTheNewestSoundsAndEveryOneStillPlaying) {
+    AudioWorld w;
+    auto& music = w.Source("Sounds/long", true);
+    music.Play();
+    auto& effect = w.Source("Sounds/short");
+    const std::size_t plays = 3 * NullMixer::LedgerLimit;
+    for (std::size_t i = 0; i < plays; ++i) {
+        effect.Play();
+        w.Frame();
+    }
+    const auto& ledger = w.mixer().Sounds();
+    EXPECT_EQ(ledger.size(), NullMixer::LedgerLimit);
+    EXPECT_EQ(ledger.front().clip, "Sounds/long");
+    EXPECT_EQ(ledger.front().ending, Ending::Playing);
+    EXPECT_TRUE(std::is_sorted(ledger.begin(), ledger.end(),
+                               [](const auto& a, const auto& b) { return a.voice < b.voice; }));
+    EXPECT_EQ(ledger.back().voice, plays + 1) << "voices keep counting past the dropped ones";
+    EXPECT_FALSE(w.mixer().IsSounding(2)) << "the first effect, long dropped";
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_THAT(w.mixer().Playing(), SizeIs(2));
 }
 
 }  // namespace
