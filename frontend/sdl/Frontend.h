@@ -87,6 +87,10 @@ public:
     void AddOverlays(Engine::DrawList& list);
     // Renders the list into the back buffer (not yet shown).
     void Draw(const Engine::DrawList& list);
+    // Waits until the renderer has done the pixel work of what was drawn: a renderer
+    // may defer it (llvmpipe and most GPU drivers do), so a clock read after Draw or
+    // Present alone misses it. Reads one pixel back, which waits for everything before.
+    void Finish() const;
     // The frame last drawn; valid between Draw and Present.
     std::optional<Image> ReadPixels() const;
     bool SavePng(const std::filesystem::path& file) const;
@@ -118,8 +122,9 @@ bool RunToScreenshot(Engine::Engine& engine, Window& window, double atSeconds, c
 
 struct ProfileReport {
     int frames = 0;
-    double cpuMedianMs = 0, cpuP99Ms = 0;    // process CPU time per frame
-    double wallMedianMs = 0, wallP99Ms = 0;  // elapsed time per frame
+    // Each frame is timed to the end of its pixel work (Window::Finish).
+    double cpuMeanMs = 0, cpuMedianMs = 0, cpuP99Ms = 0;     // process CPU time per frame
+    double wallMeanMs = 0, wallMedianMs = 0, wallP99Ms = 0;  // elapsed time per frame
     // Where a frame's time goes (medians, elapsed): the renderer may do its
     // pixel work in draw (immediate) or in present (batched).
     double engineMedianMs = 0, listMedianMs = 0, drawMedianMs = 0, presentMedianMs = 0;

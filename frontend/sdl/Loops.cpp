@@ -28,6 +28,13 @@ double Percentile(std::vector<double> values, double fraction) {
     return values[std::min(index, values.size() - 1)];
 }
 
+double Mean(const std::vector<double>& values) {
+    if (values.empty()) return 0;
+    double sum = 0;
+    for (double v : values) sum += v;
+    return sum / static_cast<double>(values.size());
+}
+
 double PeakRssMb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -116,6 +123,7 @@ ProfileReport RunProfile(Engine::Engine& engine, Window& window, int frames,
         window.AddOverlays(list);
         auto t2 = Clock::now();
         window.Draw(list);
+        window.Finish();  // the pixel work is the draw's, however late the renderer does it
         auto t3 = Clock::now();
         window.Present();
         auto t4 = Clock::now();
@@ -131,6 +139,8 @@ ProfileReport RunProfile(Engine::Engine& engine, Window& window, int frames,
         if (i == 0) report.firstFrameMs = ms(started, t4);
     }
     report.frames = static_cast<int>(cpu.size());
+    report.cpuMeanMs = Mean(cpu);
+    report.wallMeanMs = Mean(wall);
     report.cpuMedianMs = Percentile(cpu, 0.5);
     report.cpuP99Ms = Percentile(cpu, 0.99);
     report.wallMedianMs = Percentile(wall, 0.5);
@@ -151,14 +161,15 @@ std::string ProfileReport::Format() const {
     char text[768];
     std::snprintf(text, sizeof text,
                   "frames: %d at %dx%d (renderer %s)\n"
-                  "cpu ms/frame: median %.3f p99 %.3f\n"
-                  "wall ms/frame: median %.3f p99 %.3f\n"
+                  "cpu ms/frame: mean %.3f median %.3f p99 %.3f\n"
+                  "wall ms/frame: mean %.3f median %.3f p99 %.3f\n"
                   "  median ms: engine frame %.3f, draw list %.3f, draw %.3f, present %.3f\n"
                   "draw calls: %d (%d commands) in the last frame\n"
                   "text renders: %d in %d of the frames (%d layouts); %d texts cached (%.0f KB)\n"
                   "first frame: %.1f ms after start\n"
                   "peak rss: %.1f MB\n",
-                  frames, width, height, renderer.c_str(), cpuMedianMs, cpuP99Ms, wallMedianMs, wallP99Ms,
+                  frames, width, height, renderer.c_str(), cpuMeanMs, cpuMedianMs, cpuP99Ms, wallMeanMs,
+                  wallMedianMs, wallP99Ms,
                   engineMedianMs, listMedianMs, drawMedianMs, presentMedianMs,
                   lastFrame.drawCalls, lastFrame.commands, textRenders, framesRendering, textLayouts, lastFrame.cachedTexts,
                   static_cast<double>(lastFrame.cachedTextBytes) / 1024.0, firstFrameMs, peakRssMb);

@@ -261,6 +261,13 @@ bool SaveImage(const Image& image, const std::filesystem::path& file) {
 
 void Window::Present() { SDL_RenderPresent(impl_->renderer); }
 
+void Window::Finish() const {
+    SDL_RenderFlush(impl_->renderer);
+    std::uint32_t pixel = 0;
+    SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(impl_->renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+}
+
 int Window::DrawableWidth() const { return impl_->drawableWidth; }
 int Window::DrawableHeight() const { return impl_->drawableHeight; }
 const FrameStats& Window::LastFrame() const { return impl_->lastFrame; }

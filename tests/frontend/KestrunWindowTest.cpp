@@ -51,7 +51,7 @@ TEST(KestrunWindow, ProfilePrintsItsFiguresAndExitsZero) {
     Folder data;
     Outcome run = Kestrun(Offscreen, "--profile 5 --data-dir " + data.Path().string() + " --resources " + Fixtures());
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    for (const char* line : {"frames: 5 at 540x960", "cpu ms/frame: median", "p99", "draw calls: 2", "peak rss:", "text renders:",
+    for (const char* line : {"frames: 5 at 540x960", "cpu ms/frame: mean", "wall ms/frame: mean", "median", "p99", "draw calls: 2", "peak rss:", "text renders:",
                              "first frame:"})
         EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
 }
