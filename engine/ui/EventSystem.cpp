@@ -50,8 +50,10 @@ void Deliver(SceneObject* object, const char* what, F&& call) {
     for (auto& ref : handlers) {
         Component* c = ref.Get();
         if (!c || !c->IsActiveAndEnabled()) continue;  // an earlier handler turned it off
+        H* handler = c->As<H>();
+        if (!handler) continue;
         try {
-            call(*c->As<H>());
+            call(*handler);
         } catch (const std::exception& e) {
             Log::Error(std::string(what) + " on '" + object->Name() + "' failed: " + e.what());
         } catch (...) {
