@@ -79,15 +79,13 @@ void GameManager::OnDestroy() {
 void GameManager::OnEnable() {
     if (isDuplicate) return;
     intersShowCompletedEvent = &Signals::Get<IntersShowCompletedEvent>();
-    intersShowCompletedEvent->AddListener<&GameManager::SetLastTimeShowIntersAds>(this);
+    subscriptions.Add<&GameManager::SetLastTimeShowIntersAds>(*intersShowCompletedEvent, this);
     adManagerInitializedEvent = &Signals::Get<AdManagerInitializedEvent>();
-    adManagerInitializedEvent->AddListener<&GameManager::OnAdManagerInitialized>(this);
+    subscriptions.Add<&GameManager::OnAdManagerInitialized>(*adManagerInitializedEvent, this);
 }
 
 void GameManager::OnDisable() {
-    if (intersShowCompletedEvent) intersShowCompletedEvent->RemoveListener<&GameManager::SetLastTimeShowIntersAds>(this);
-    if (adManagerInitializedEvent)
-        adManagerInitializedEvent->RemoveListener<&GameManager::OnAdManagerInitialized>(this);
+    subscriptions.End();
 }
 
 void GameManager::OnStart() {

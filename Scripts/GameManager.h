@@ -2,6 +2,7 @@
 // The session singleton: session state, the in-memory saved records, the
 // interstitial timer, the network status and the start of every outside service.
 #include "Scripts/Events/GameEvents.h"
+#include "Scripts/Events/Subscriptions.h"
 #include "Scripts/Misc/LevelData.h"
 #include "Scripts/Misc/UserData.h"
 #include "platform/engine.h"
@@ -69,6 +70,9 @@ private:
     bool IsProductionMode() const;
     NetworkStatus netStatus = NetworkStatus::Good;
     bool isDuplicate = false;
+
+private:
+    Subscriptions subscriptions;  // ended in OnDisable
 };
 
 }  // namespace Brindlo::Kestrun

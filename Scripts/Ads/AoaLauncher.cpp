@@ -31,20 +31,17 @@ void AoaLauncher::OnDestroy() {
 
 void AoaLauncher::OnEnable() {
     adsShownEvent = &Kestrun::Signals::Get<Kestrun::FullscreenAdsShownEvent>();
-    adsShownEvent->AddListener<&AoaLauncher::OnFullscreenAdsShown>(this);
+    subscriptions.Add<&AoaLauncher::OnFullscreenAdsShown>(*adsShownEvent, this);
     adsHiddenEvent = &Kestrun::Signals::Get<Kestrun::FullscreenAdsHiddenEvent>();
-    adsHiddenEvent->AddListener<&AoaLauncher::OnFullscreenAdsHidden>(this);
+    subscriptions.Add<&AoaLauncher::OnFullscreenAdsHidden>(*adsHiddenEvent, this);
     appOpenAdLoadedEvent = &Kestrun::Signals::Get<AppOpenAdLoadedEvent>();
-    appOpenAdLoadedEvent->AddListener<&AoaLauncher::OnAppOpenAdLoaded>(this);
+    subscriptions.Add<&AoaLauncher::OnAppOpenAdLoaded>(*appOpenAdLoadedEvent, this);
     appOpenAdDismissedEvent = &Kestrun::Signals::Get<AppOpenAdDismissedEvent>();
-    appOpenAdDismissedEvent->AddListener<&AoaLauncher::OnAppOpenAdDismissed>(this);
+    subscriptions.Add<&AoaLauncher::OnAppOpenAdDismissed>(*appOpenAdDismissedEvent, this);
 }
 
 void AoaLauncher::OnDisable() {
-    if (adsShownEvent) adsShownEvent->RemoveListener<&AoaLauncher::OnFullscreenAdsShown>(this);
-    if (adsHiddenEvent) adsHiddenEvent->RemoveListener<&AoaLauncher::OnFullscreenAdsHidden>(this);
-    if (appOpenAdLoadedEvent) appOpenAdLoadedEvent->RemoveListener<&AoaLauncher::OnAppOpenAdLoaded>(this);
-    if (appOpenAdDismissedEvent) appOpenAdDismissedEvent->RemoveListener<&AoaLauncher::OnAppOpenAdDismissed>(this);
+    subscriptions.End();
 }
 
 void AoaLauncher::OnStart() {

@@ -5,6 +5,7 @@
 // Each coming to the foreground counts an opening; a launch in front of the
 // player counts as one, once.
 #include "Scripts/Ads/AppOpenAdsMode.h"
+#include "Scripts/Events/Subscriptions.h"
 #include "platform/services/app_open_ads.h"
 #include "platform/engine.h"
 
@@ -48,6 +49,9 @@ private:
     int appStateToken = 0;
     // The app state last seen: at creation, then each change.
     Platform::AppState lastAppState = Platform::AppState::Background;
+
+private:
+    Kestrun::Subscriptions subscriptions;  // ended in OnDisable
 };
 
 }  // namespace Brindlo::Ads

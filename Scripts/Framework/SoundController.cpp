@@ -74,14 +74,13 @@ void SoundController::OnDestroy() {
 void SoundController::OnEnable() {
     if (isDuplicate) return;
     adsShownEvent = &Signals::Get<FullscreenAdsShownEvent>();
-    adsShownEvent->AddListener<&SoundController::OnFullscreenAdsShown>(this);
+    subscriptions.Add<&SoundController::OnFullscreenAdsShown>(*adsShownEvent, this);
     adsHiddenEvent = &Signals::Get<FullscreenAdsHiddenEvent>();
-    adsHiddenEvent->AddListener<&SoundController::OnFullscreenAdsHidden>(this);
+    subscriptions.Add<&SoundController::OnFullscreenAdsHidden>(*adsHiddenEvent, this);
 }
 
 void SoundController::OnDisable() {
-    if (adsShownEvent) adsShownEvent->RemoveListener<&SoundController::OnFullscreenAdsShown>(this);
-    if (adsHiddenEvent) adsHiddenEvent->RemoveListener<&SoundController::OnFullscreenAdsHidden>(this);
+    subscriptions.End();
 }
 
 // ---- effects ----------------------------------------------------------------------

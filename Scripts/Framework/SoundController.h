@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Scripts/Events/GameEvents.h"
+#include "Scripts/Events/Subscriptions.h"
 #include "platform/engine.h"
 #include "platform/engine/audio/Audio.h"
 
@@ -74,6 +75,9 @@ private:
     const AudioClip& PickOne(const std::vector<AudioClip>& clips);
     AudioSource* PooledSourceWith(const AudioClip& clip) const;
     bool isDuplicate = false;
+
+private:
+    Subscriptions subscriptions;  // ended in OnDisable
 };
 
 }  // namespace Brindlo::Kestrun

@@ -16,15 +16,14 @@ void ActionLoopController::Describe(Engine::TypeBuilder<ActionLoopController>& t
 void ActionLoopController::OnEnable() {
     startAnimationEvent = &Signals::Get<StartAnimationEvent>();
     stopAnimationEvent = &Signals::Get<StopAnimationEvent>();
-    startAnimationEvent->AddListener<&ActionLoopController::OnAnimationStarted>(this);
-    stopAnimationEvent->AddListener<&ActionLoopController::OnAnimationStopped>(this);
+    subscriptions.Add<&ActionLoopController::OnAnimationStarted>(*startAnimationEvent, this);
+    subscriptions.Add<&ActionLoopController::OnAnimationStopped>(*stopAnimationEvent, this);
     RunCallback();
 }
 
 void ActionLoopController::OnDisable() {
     hasStarted = false;
-    if (startAnimationEvent) startAnimationEvent->RemoveListener<&ActionLoopController::OnAnimationStarted>(this);
-    if (stopAnimationEvent) stopAnimationEvent->RemoveListener<&ActionLoopController::OnAnimationStopped>(this);
+    subscriptions.End();
 }
 
 void ActionLoopController::RunCallback() {

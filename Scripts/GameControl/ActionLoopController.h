@@ -4,6 +4,7 @@
 // enable and StopAnimationEvent, fired by enable and StartAnimationEvent, so
 // never twice in a row without a stop in between. It does not stop the chain.
 #include "Scripts/Events/GameEvents.h"
+#include "Scripts/Events/Subscriptions.h"
 #include "platform/engine.h"
 
 namespace Brindlo::Kestrun {
@@ -25,6 +26,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    Subscriptions subscriptions;  // ended in OnDisable
 };
 
 }  // namespace Brindlo::Kestrun

@@ -34,13 +34,13 @@ void ClipController::OnCreate() {
 
 void ClipController::OnEnable() {
     if (!nextStage) return;
-    Signals::Get<StartNextStageEvent>().AddListener<&ClipController::OnNextStage>(this);
+    subscriptions.Add<&ClipController::OnNextStage>(Signals::Get<StartNextStageEvent>(), this);
     listening = true;
 }
 
 void ClipController::OnDisable() {
     if (!listening) return;
-    Signals::Get<StartNextStageEvent>().RemoveListener<&ClipController::OnNextStage>(this);
+    subscriptions.End();
     listening = false;
 }
 

@@ -3,6 +3,7 @@
 // session state when it starts and decides what follows when it ends.
 #include <array>
 
+#include "Scripts/Events/Subscriptions.h"
 #include "Scripts/GameControl/ContentKind.h"
 #include "platform/engine.h"
 
@@ -43,6 +44,9 @@ protected:
 private:
     bool InRemovedLevel() const;
     bool listening = false;
+
+private:
+    Subscriptions subscriptions;  // ended in OnDisable
 };
 
 }  // namespace Brindlo::Kestrun

@@ -51,18 +51,15 @@ void GamePlayController::OnDestroy() {
 }
 
 void GamePlayController::OnEnable() {
-    Signals::Get<WinEvent>().AddListener<&GamePlayController::OnWin>(this);
-    Signals::Get<LoseEvent>().AddListener<&GamePlayController::OnLose>(this);
-    Signals::Get<StartCurrentStageEvent>().AddListener<&GamePlayController::OnLoadCurrentStage>(this);
+    subscriptions.Add<&GamePlayController::OnWin>(Signals::Get<WinEvent>(), this);
+    subscriptions.Add<&GamePlayController::OnLose>(Signals::Get<LoseEvent>(), this);
+    subscriptions.Add<&GamePlayController::OnLoadCurrentStage>(Signals::Get<StartCurrentStageEvent>(), this);
     adsHiddenEvent = &Signals::Get<FullscreenAdsHiddenEvent>();
-    adsHiddenEvent->AddListener<&GamePlayController::OnFullscreenAdsHidden>(this);
+    subscriptions.Add<&GamePlayController::OnFullscreenAdsHidden>(*adsHiddenEvent, this);
 }
 
 void GamePlayController::OnDisable() {
-    Signals::Get<WinEvent>().RemoveListener<&GamePlayController::OnWin>(this);
-    Signals::Get<LoseEvent>().RemoveListener<&GamePlayController::OnLose>(this);
-    Signals::Get<StartCurrentStageEvent>().RemoveListener<&GamePlayController::OnLoadCurrentStage>(this);
-    if (adsHiddenEvent) adsHiddenEvent->RemoveListener<&GamePlayController::OnFullscreenAdsHidden>(this);
+    subscriptions.End();
 }
 
 // ---- starting levels -----------------------------------------------------------------

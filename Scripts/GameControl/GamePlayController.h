@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Scripts/Events/GameEvents.h"
+#include "Scripts/Events/Subscriptions.h"
 #include "Scripts/GameControl/LevelSnapshot.h"
 #include "Scripts/UI/Popup/Navigation.h"
 #include "platform/engine.h"
@@ -82,6 +83,9 @@ private:
     void CheckConnection();
     // The current level as it was put into the scene; a restart puts it back.
     LevelSnapshot freshLevel_;
+
+private:
+    Subscriptions subscriptions;  // ended in OnDisable
 };
 
 }  // namespace Brindlo::Kestrun

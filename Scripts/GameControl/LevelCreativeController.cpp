@@ -33,11 +33,11 @@ void LevelCreativeController::Describe(Engine::TypeBuilder<LevelCreativeControll
 }
 
 void LevelCreativeController::OnEnable() {
-    Signals::Get<CloseIntersCrossAdsEvent>().AddListener<&LevelCreativeController::OnClose>(this);
+    subscriptions.Add<&LevelCreativeController::OnClose>(Signals::Get<CloseIntersCrossAdsEvent>(), this);
 }
 
 void LevelCreativeController::OnDisable() {
-    Signals::Get<CloseIntersCrossAdsEvent>().RemoveListener<&LevelCreativeController::OnClose>(this);
+    subscriptions.End();
     // However the level goes (moved on, restarted, replaced from the level list),
     // the game must not stay fast nor keep the overlay over another level.
     if (spedUp_) NormalSpeed();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Events/Subscriptions.h"
 #include "platform/engine.h"
 
 namespace Brindlo::Kestrun {
@@ -54,6 +55,9 @@ private:
     void NormalSpeed();
     bool spedUp_ = false;
     bool leaving_ = false;
+
+private:
+    Subscriptions subscriptions;  // ended in OnDisable
 };
 
 }  // namespace Brindlo::Kestrun

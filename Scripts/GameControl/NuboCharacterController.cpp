@@ -19,13 +19,12 @@ void NuboCharacterController::OnCreate() { SetInitialSkinForLupins(); }
 void NuboCharacterController::OnEnable() {
     startAnimationEvent = &Signals::Get<StartAnimationEvent>();
     stopAnimationEvent = &Signals::Get<StopAnimationEvent>();
-    startAnimationEvent->AddListener<&NuboCharacterController::OnStartAnimation>(this);
-    stopAnimationEvent->AddListener<&NuboCharacterController::OnStopAnimation>(this);
+    subscriptions.Add<&NuboCharacterController::OnStartAnimation>(*startAnimationEvent, this);
+    subscriptions.Add<&NuboCharacterController::OnStopAnimation>(*stopAnimationEvent, this);
 }
 
 void NuboCharacterController::OnDisable() {
-    if (startAnimationEvent) startAnimationEvent->RemoveListener<&NuboCharacterController::OnStartAnimation>(this);
-    if (stopAnimationEvent) stopAnimationEvent->RemoveListener<&NuboCharacterController::OnStopAnimation>(this);
+    subscriptions.End();
 }
 
 void NuboCharacterController::SetInitialSkinForLupins() {

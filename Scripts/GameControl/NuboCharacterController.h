@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Scripts/Events/GameEvents.h"
+#include "Scripts/Events/Subscriptions.h"
 #include "platform/engine.h"
 #include "platform/engine/skeleton/SkeletonAnimation.h"
 
@@ -34,6 +35,9 @@ protected:
 
 private:
     void SetTimeScale(float scale);
+
+private:
+    Subscriptions subscriptions;  // ended in OnDisable
 };
 
 }  // namespace Brindlo::Kestrun

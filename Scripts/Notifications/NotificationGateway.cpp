@@ -34,13 +34,10 @@ void NotificationGateway::OnCreate() { notificationsManager = GetComponent<Local
 
 void NotificationGateway::OnEnable() {
     if (auto* manager = notificationsManager.Get())
-        manager->LocalNotificationDelivered.AddListener<&NotificationGateway::OnLocalNotificationDelivered>(this);
+        subscriptions.Add<&NotificationGateway::OnLocalNotificationDelivered>(manager->LocalNotificationDelivered, this);
 }
 
-void NotificationGateway::OnDisable() {
-    if (auto* manager = notificationsManager.Get())
-        manager->LocalNotificationDelivered.RemoveListener<&NotificationGateway::OnLocalNotificationDelivered>(this);
-}
+void NotificationGateway::OnDisable() { subscriptions.End(); }
 
 void NotificationGateway::OnStart() {
     auto* manager = notificationsManager.Get();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Events/Subscriptions.h"
 #include "Scripts/Notifications/LocalNotificationsManager.h"
 #include "platform/engine.h"
 
@@ -47,6 +48,9 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnStart() override;
+
+private:
+    Kestrun::Subscriptions subscriptions;  // ended in OnDisable
 };
 
 }  // namespace Brindlo::Notifications

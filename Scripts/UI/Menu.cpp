@@ -133,18 +133,15 @@ void Menu::OnDestroy() {
 
 void Menu::OnEnable() {
     bannerLoadedEvent = &Signals::Get<BannerLoadedEvent>();
-    bannerLoadedEvent->AddListener<&Menu::OnBannerLoaded>(this);
+    subscriptions.Add<&Menu::OnBannerLoaded>(*bannerLoadedEvent, this);
     finishLoadingEvent = &Signals::Get<FinishLoadingEvent>();
-    finishLoadingEvent->AddListener<&Menu::OnLoadingFinished>(this);
-    Signals::Get<ShowProgressBarEvent>().AddListener<&Menu::OnShowProgressBar>(this);
-    Signals::Get<ChangeProgressBarEvent>().AddListener<&Menu::OnChangeProgressBar>(this);
+    subscriptions.Add<&Menu::OnLoadingFinished>(*finishLoadingEvent, this);
+    subscriptions.Add<&Menu::OnShowProgressBar>(Signals::Get<ShowProgressBarEvent>(), this);
+    subscriptions.Add<&Menu::OnChangeProgressBar>(Signals::Get<ChangeProgressBarEvent>(), this);
 }
 
 void Menu::OnDisable() {
-    if (bannerLoadedEvent) bannerLoadedEvent->RemoveListener<&Menu::OnBannerLoaded>(this);
-    if (finishLoadingEvent) finishLoadingEvent->RemoveListener<&Menu::OnLoadingFinished>(this);
-    Signals::Get<ShowProgressBarEvent>().RemoveListener<&Menu::OnShowProgressBar>(this);
-    Signals::Get<ChangeProgressBarEvent>().RemoveListener<&Menu::OnChangeProgressBar>(this);
+    subscriptions.End();
 }
 
 void Menu::OnStart() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Scripts/Events/GameEvents.h"
+#include "Scripts/Events/Subscriptions.h"
 #include "platform/engine.h"
 #include "platform/engine/tween/Tween.h"
 
@@ -129,6 +130,9 @@ private:
     BannerLoadedEvent* bannerLoadedEvent = nullptr;
     Engine::RoutineHandle panelFade;
     int entranceSerial = 0;
+
+private:
+    Subscriptions subscriptions;  // ended in OnDisable
 };
 
 }  // namespace Brindlo::Kestrun

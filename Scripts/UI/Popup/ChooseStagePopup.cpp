@@ -17,13 +17,12 @@ void ChooseStagePopup::Describe(Engine::TypeBuilder<ChooseStagePopup>& t) {
 }
 
 void ChooseStagePopup::OnEnable() {
-    Signals::Get<ChooseSuccessItem>().AddListener<&ChooseStagePopup::OnChooseSuccessItem>(this);
-    Signals::Get<ChooseFailItem>().AddListener<&ChooseStagePopup::OnChooseFailItem>(this);
+    subscriptions.Add<&ChooseStagePopup::OnChooseSuccessItem>(Signals::Get<ChooseSuccessItem>(), this);
+    subscriptions.Add<&ChooseStagePopup::OnChooseFailItem>(Signals::Get<ChooseFailItem>(), this);
 }
 
 void ChooseStagePopup::OnDisable() {
-    Signals::Get<ChooseSuccessItem>().RemoveListener<&ChooseStagePopup::OnChooseSuccessItem>(this);
-    Signals::Get<ChooseFailItem>().RemoveListener<&ChooseStagePopup::OnChooseFailItem>(this);
+    subscriptions.End();
 }
 
 void ChooseStagePopup::OnInitListItemButton(const std::vector<ChooseItem>& lstItem) {

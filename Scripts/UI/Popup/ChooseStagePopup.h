@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Events/Subscriptions.h"
 #include "Scripts/UI/Popup/ChooseItem.h"
 #include "Scripts/UI/Popup/Popup.h"
 
@@ -50,6 +51,9 @@ private:
     std::vector<ChooseItem> items;
     bool chosen = false;
     Engine::RoutineHandle pendingClose;
+
+private:
+    Subscriptions subscriptions;  // ended in OnDisable
 };
 
 }  // namespace Brindlo::Kestrun

@@ -73,21 +73,16 @@ void FailPopup::OnCreate() {
 
 void FailPopup::OnEnable() {
     auto& ads = Ads::AdManagerFactory::GetAdManager();
-    ads.RewardedAdsContinue.AddListener<&FailPopup::OnRewardAdsContinue>(this);
-    ads.RewardedAdShowFailed.AddListener<&FailPopup::OnRewardedShowFail>(this);
-    ads.RewardedAdReady.AddListener<&FailPopup::OnRewardedAdsReady>(this);
-    ads.RewardedAdDismissed.AddListener<&FailPopup::OnRewardedAdDismissed>(this);
+    subscriptions.Add<&FailPopup::OnRewardAdsContinue>(ads.RewardedAdsContinue, this);
+    subscriptions.Add<&FailPopup::OnRewardedShowFail>(ads.RewardedAdShowFailed, this);
+    subscriptions.Add<&FailPopup::OnRewardedAdsReady>(ads.RewardedAdReady, this);
+    subscriptions.Add<&FailPopup::OnRewardedAdDismissed>(ads.RewardedAdDismissed, this);
     adsHiddenEvent = &Signals::Get<FullscreenAdsHiddenEvent>();
-    adsHiddenEvent->AddListener<&FailPopup::OnFullscreenAdsHidden>(this);
+    subscriptions.Add<&FailPopup::OnFullscreenAdsHidden>(*adsHiddenEvent, this);
 }
 
 void FailPopup::OnDisable() {
-    auto& ads = Ads::AdManagerFactory::GetAdManager();
-    ads.RewardedAdsContinue.RemoveListener<&FailPopup::OnRewardAdsContinue>(this);
-    ads.RewardedAdShowFailed.RemoveListener<&FailPopup::OnRewardedShowFail>(this);
-    ads.RewardedAdReady.RemoveListener<&FailPopup::OnRewardedAdsReady>(this);
-    ads.RewardedAdDismissed.RemoveListener<&FailPopup::OnRewardedAdDismissed>(this);
-    if (adsHiddenEvent) adsHiddenEvent->RemoveListener<&FailPopup::OnFullscreenAdsHidden>(this);
+    subscriptions.End();
     adsHiddenEvent = nullptr;
 }
 

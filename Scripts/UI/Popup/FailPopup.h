@@ -9,6 +9,7 @@
 
 #include "Scripts/Ads/AAdManager.h"
 #include "Scripts/Events/GameEvents.h"
+#include "Scripts/Events/Subscriptions.h"
 #include "Scripts/UI/Popup/Navigation.h"
 #include "Scripts/UI/Popup/Popup.h"
 #include "platform/engine.h"
@@ -169,6 +170,9 @@ private:
 
     std::unique_ptr<PopupSkeleton> skeleton_;
     Engine::Tween buttonIntro_;
+
+private:
+    Subscriptions subscriptions;  // ended in OnDisable
 };
 
 }  // namespace Brindlo::Kestrun

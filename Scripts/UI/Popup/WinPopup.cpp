@@ -48,11 +48,11 @@ void WinPopup::OnCreate() {
 
 void WinPopup::OnEnable() {
     adsHiddenEvent = &Signals::Get<FullscreenAdsHiddenEvent>();
-    adsHiddenEvent->AddListener<&WinPopup::OnFullscreenAdsHidden>(this);
+    subscriptions.Add<&WinPopup::OnFullscreenAdsHidden>(*adsHiddenEvent, this);
 }
 
 void WinPopup::OnDisable() {
-    if (adsHiddenEvent) adsHiddenEvent->RemoveListener<&WinPopup::OnFullscreenAdsHidden>(this);
+    subscriptions.End();
     adsHiddenEvent = nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Scripts/Events/GameEvents.h"
+#include "Scripts/Events/Subscriptions.h"
 #include "Scripts/UI/Popup/FailPopup.h"
 #include "Scripts/UI/Popup/Navigation.h"
 #include "Scripts/UI/Popup/Popup.h"
@@ -69,6 +70,9 @@ private:
     void ShowEndButtons();
 
     std::unique_ptr<PopupSkeleton> character_;
+
+private:
+    Subscriptions subscriptions;  // ended in OnDisable
 };
 
 }  // namespace Brindlo::Kestrun

@@ -4,6 +4,7 @@
 
 #include "Scripts/Events/GameEvents.h"
 #include "Scripts/Events/Signals.h"
+#include "Scripts/Events/Subscriptions.h"
 #include "tests/support/TestEngine.h"
 
 namespace Brindlo::Kestrun {
@@ -22,6 +23,33 @@ struct Recorder {
     void OnPair(int a, int b) { log->push_back(name + std::to_string(a) + "," + std::to_string(b)); }
     void Other() { log->push_back(name + "-other"); }
 };
+
+// One receiver on two events: End() leaves neither event holding it, the other
+// receiver keeps its place, and a second End() or the destructor changes nothing.
+TEST(Subscriptions, EndRemovesEverySubscriptionOfTheReceiverAndOnlyThose) {
+    std::vector<std::string> log;
+    Recorder a{&log, "a"}, b{&log, "b"};
+    PingEvent ping;
+    CountEvent count;
+    ping.AddListener<&Recorder::OnPing>(&b);
+    {
+        Subscriptions subs;
+        subs.Add<&Recorder::OnPing>(ping, &a);
+        subs.Add<&Recorder::OnCount>(count, &a);
+        ping.Dispatch();
+        count.Dispatch(1);
+        subs.End();
+        EXPECT_TRUE(subs.Empty());
+        ping.Dispatch();
+        count.Dispatch(2);
+        subs.End();
+        subs.Add<&Recorder::OnPing>(ping, &a);  // open again: the destructor ends it
+    }
+    ping.Dispatch();
+    EXPECT_EQ(log, (std::vector<std::string>{"b", "a", "a1", "b", "b"}));
+    EXPECT_EQ(ping.ListenerCount(), 1);
+    EXPECT_EQ(count.ListenerCount(), 0);
+}
 
 TEST(EventBus, GetReturnsOneSharedInstancePerClass) {
     EXPECT_EQ(&Signals::Get<WinEvent>(), &Signals::Get<WinEvent>());
