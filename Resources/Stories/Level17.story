@@ -27,7 +27,7 @@ props
   AlarmA                  at -4.3,4.4       order 11  hidden
   RedWash                 at 0,0            order 30  hidden
   Ticket                  at -4.0,-1.7      order 22  hidden
-  Mirror  sprite handmirror  at -2.55,-1.0     order 22  hidden
+  Mirror  sprite roundmirror  at -2.55,-1.0     order 22  hidden
   Scissors                at -2.45,-1.4     turn 10  order 22  hidden
   Box    sprite cardbox   at -4.4,-2.12     order 22  hidden
   Skull                   at 0.06,0.33      order 14
@@ -125,7 +125,7 @@ stage laser
     rotate Laser to 0 in 0.8 ease InOutSine
     + anim Hero idle for 0.8
 
-  pass Mirror  picture opt_handmirror
+  pass Mirror  picture opt_roundmirror
     move Hero to -3.6,-3 in 0.9 playing sneak
     anim Hero idle for 0.25
     + anim Hero point

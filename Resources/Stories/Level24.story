@@ -34,7 +34,7 @@ props
   YetiScared              at 2.6,-1.1       order 19  hidden
   Scarf                   at 0.45,-1.6      order 22  hidden
   Snowball                at 0.45,-1.5      order 22  hidden
-  Mirror  sprite handmirror  at 0.5,-1.4    order 22  hidden
+  Mirror  sprite roundmirror  at 0.5,-1.4    order 22  hidden
   Clump                   at 0.05,9         order 22  hidden
   # the ice cliff
   Cliff                   at 4.0,0.8        order 11  hidden
@@ -244,7 +244,7 @@ stage yeti
     + repeat Step 5 in 1.2
     anim Hero scared for 1.6
 
-  fail Mirror  picture opt_handmirror
+  fail Mirror  picture opt_roundmirror
     walk Hero to cavefront in 1.6
     + steps in 1.6
     appear Mirror in 0.2

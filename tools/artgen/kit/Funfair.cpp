@@ -242,11 +242,6 @@ std::string Rings() {
     return At(70, 120, 1, TossRing(90), -20) + At(110, 100, 1, TossRing(90)) + At(140, 130, 1, TossRing(80), 25);
 }
 
-std::string FunfairCoin() {
-    return Circle(100, 100, 62, Pal::Yellow, 7) + Circle(100, 100, 46, "#F2B93B", 4) + Path("M88 76 L112 76 M100 70 L100 130 M86 124 L114 124", "none", 7) +
-           Faded(0.6, Ellipse(78, 74, 10, 16, Pal::White, 0));
-}
-
 std::string Moustache() {
     return Line(100, 110, 100, 186, 10) + Line(100, 110, 100, 186, 5, Pal::Wood) +
            Path("M100 96 Q80 74 52 86 Q28 96 22 78 Q24 118 58 118 Q86 118 100 104 Q114 118 142 118 Q176 118 178 78 Q172 96 148 86 Q120 74 100 96 Z",
@@ -291,7 +286,6 @@ KESTRUN_KIT_THEME(Funfair) {
     theme.Item("posy", Posy);
     theme.Item("pin", Pin);
     theme.Item("rings", Rings);
-    theme.Item("coin", FunfairCoin);
     theme.Item("moustache", Moustache);
     theme.Item("candyfloss", CandyFloss);
     theme.Item("gloves", Gloves);

@@ -48,12 +48,11 @@ std::string FairArch(double width);
 std::string CandyFlossHeap(double height);
 
 // ---- objects (the 200 x 200 box; the theme adds them to Items() as "posy", "pin",
-// "rings", "coin", "moustache", "candyfloss", "gloves", "horn", "bumpercar", "wheelcar",
+// "rings", "moustache", "candyfloss", "gloves", "horn", "bumpercar", "wheelcar",
 // "prizeticket") ----------------------------------------------------------------------------
 std::string Posy();
 std::string Pin();
 std::string Rings();
-std::string FunfairCoin();
 std::string Moustache();
 std::string CandyFloss();
 std::string Gloves();

@@ -449,12 +449,6 @@ std::string CardBox() {
            Path("M30 70 L170 70 L170 180 L30 180 Z", "none") + Path("M56 128 l14 -14 M56 128 l14 14 M56 128 h34", "none", 6);
 }
 
-std::string Skateboard() {
-    return Path("M14 100 Q14 84 34 84 L166 84 Q186 84 186 100 Q186 116 166 116 L34 116 Q14 116 14 100 Z", Pal::Red) +
-           Line(36, 100, 164, 100, 4, "#F59A94") + Rect(40, 116, 30, 10, 3, "#8A84A0", 4) + Rect(130, 116, 30, 10, 3, "#8A84A0", 4) +
-           Circle(46, 136, 14, Pal::Yellow) + Circle(64, 136, 14, Pal::Yellow) + Circle(136, 136, 14, Pal::Yellow) + Circle(154, 136, 14, Pal::Yellow);
-}
-
 std::string Socks() {
     auto sock = [](const std::string& fill, const std::string& band) {
         return Path("M0 0 L40 0 L40 90 Q40 110 20 118 L-26 130 Q-46 130 -44 112 Q-42 100 -20 94 L0 86 Z", fill) + Rect(-2, 0, 44, 18, 4, band, 5) +
@@ -472,26 +466,15 @@ std::string SqueakyShoes() {
            Path("M20 40 l10 -10 M14 60 l14 -2", "none", 5);
 }
 
-std::string MuseumRollerSkates() {
-    auto skate = [](double x, double y) {
-        return At(x, y, 1, Path("M-44 0 L-44 -70 Q-44 -84 -28 -84 L0 -84 L4 -40 Q30 -36 44 -24 Q56 -14 52 0 Z", Pal::Purple) + Rect(-48, -4, 104, 12, 5, "#3B2F4A", 0) +
-                               Line(-30, -64, -8, -64, 4, Pal::White) + Line(-30, -50, -6, -50, 4, Pal::White) + Circle(-26, 22, 14, Pal::Yellow) +
-                               Circle(34, 22, 14, Pal::Yellow));
-    };
-    return skate(74, 96) + skate(132, 156);
-}
-
 }  // namespace Art::Kit
 
 KESTRUN_KIT_THEME(Museum) {
     using namespace Art;
     using namespace Art::Kit;
-    theme.Item("handmirror", HandMirrorRound);
+    theme.Item("roundmirror", HandMirrorRound);
     theme.Item("cardbox", CardBox);
-    theme.Item("skateboard", Skateboard);
     theme.Item("socks", Socks);
     theme.Item("squeakyshoes", SqueakyShoes);
-    theme.Item("rollerskates", MuseumRollerSkates);
     theme.Item("flashlight", Flashlight);
     theme.Piece("backdrop", "museum-hall", [] {
         Backdrop b = MuseumHall(-3.0, 1);

@@ -75,14 +75,12 @@ std::string TRexLeg(double height);       // the near leg, drawn in front of who
 std::string BonePile(double width);
 
 // ---- objects (the 200 x 200 box of everyday objects; the theme adds them to Items()
-// as "handmirror", "cardbox", "skateboard", "socks", "squeakyshoes", "rollerskates",
+// as "roundmirror", "cardbox", "socks", "squeakyshoes",
 // "flashlight") --------------------------------------------------------------------------
 std::string HandMirrorRound();
 std::string Flashlight();
 std::string CardBox();
-std::string Skateboard();
 std::string Socks();
 std::string SqueakyShoes();
-std::string MuseumRollerSkates();
 
 }  // namespace Art::Kit

@@ -50,7 +50,7 @@ KESTRUN_LEVEL_ART(Level17) {
     b.Add(At(BX(3.3), BY(-3.0), 1, CaseBase(260)) + At(BX(3.3), BY(-1.79), 1, Hoard(210)));
     art.Pictures({{"room2", BackdropW, BackdropH, b.body}});
 
-    art.Options({"handmirror", "scissors", "cardbox", "skateboard", "ladder", "rope", "socks", "squeakyshoes", "rollerskates",
+    art.Options({"roundmirror", "scissors", "cardbox", "skateboard", "ladder", "rope", "socks", "squeakyshoes", "rollerskates",
                  "fishingrod", "hammer", "magnet"});
 
     const std::string fishingRod = Line(0, 0, 150, -110, 10) + Line(0, 0, 150, -110, 5, Pal::Wood) + Circle(22, -16, 12, Pal::StoneDark);
@@ -76,7 +76,7 @@ KESTRUN_LEVEL_ART(Level17) {
         Centred("torchbeam", 270, 110, TorchBeam(250)),
         Centred("feather", 60, 34, CrowFeather(100)),
     });
-    art.Items({{"handmirror", 110, 110}, {"scissors", 90, 90}, {"cardbox", 240, 220}, {"skateboard", 130, 130}, {"ladder", 110, 320},
+    art.Items({{"roundmirror", 110, 110}, {"scissors", 90, 90}, {"cardbox", 240, 220}, {"skateboard", 130, 130}, {"ladder", 110, 320},
                {"socks", 70, 70}, {"squeakyshoes", 80, 80}, {"rollerskates", 80, 80}, {"hammer", 90, 90}, {"magnet", 80, 80},
                {"flashlight", 60, 60}, {"note", 44, 44}});
 }

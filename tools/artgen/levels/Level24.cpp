@@ -31,7 +31,7 @@ KESTRUN_LEVEL_ART(Level24) {
     b.Add(At(BX(-5.7), BY(-3.0), 1, TreePine(380, "#4E9A5B", true)) + At(BX(5.9), BY(-3.0), 1, TreePine(300, "#4E9A5B", true)));
     art.Backdrop(b);
 
-    art.Options({"snowshoes", "skis", "snowboots", "bigrock", "stopwatch", "umbrella", "scarf", "snowball", "handmirror", "iceaxe", "rope", "ladder"});
+    art.Options({"snowshoes", "skis", "snowboots", "bigrock", "stopwatch", "umbrella", "scarf", "snowball", "roundmirror", "iceaxe", "rope", "ladder"});
     art.Pictures({
         Centred("drift", 380, 130, SnowDrift(740, 80)),
         Standing("rock", 320, 260, SnowRock(300)),
@@ -49,5 +49,5 @@ KESTRUN_LEVEL_ART(Level24) {
         Centred("crowfeather", 60, 34, CrowFeather(100)),
     });
     art.Items({{"snowshoes", 90, 90}, {"skis", 120, 120}, {"snowboots", 80, 80}, {"umbrella", 150, 150}, {"scarf", 80, 80}, {"snowball", 50, 50},
-               {"handmirror", 80, 80}, {"iceaxe", 70, 70}, {"rope", 90, 90}, {"ladder", 110, 320}});
+               {"roundmirror", 80, 80}, {"iceaxe", 70, 70}, {"rope", 90, 90}, {"ladder", 110, 320}});
 }
