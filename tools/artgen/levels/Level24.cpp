@@ -26,6 +26,11 @@ LevelArt::Picture Standing(const std::string& name, int w, int h, const std::str
 
 KESTRUN_LEVEL_ART(Level24) {
     Kit::Backdrop b = Sky(SkyKind::Snow, 24);
+    // High up the sky deepens to blue in bands, so the light lettering over it (the
+    // level's number, the progress marks) stays readable over the snow-white sky.
+    b.Add(Rect(0, 0, BackdropW, BY(7.0), 0, "#4A62A0", 0) + Faded(0.7, Rect(0, BY(7.0), BackdropW, 60, 0, "#4A62A0", 0)) +
+          Faded(0.45, Rect(0, BY(6.4), BackdropW, 60, 0, "#4A62A0", 0)) + Faded(0.2, Rect(0, BY(5.8), BackdropW, 60, 0, "#4A62A0", 0)));
+    b.Add(At(0, 0, 1, Stars(BackdropW, BY(7.2), 30, 24)));
     b.Add(Mountains(-1.0, "#B9C4E4", true, 24));
     b.Add(Ground(GroundKind::Snow, -3.0, 24));
     b.Add(At(BX(-5.7), BY(-3.0), 1, TreePine(380, "#4E9A5B", true)) + At(BX(5.9), BY(-3.0), 1, TreePine(300, "#4E9A5B", true)));
