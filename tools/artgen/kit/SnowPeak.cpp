@@ -174,16 +174,6 @@ std::string Yeti(double height, const std::string& mood) {
     return At(0, 0, s, t);
 }
 
-std::string Snowshoes() {
-    auto shoe = [](double x, double y, double turn) {
-        std::string t = Ellipse(0, 0, 34, 74, "none", 12) + "<ellipse cx=\"0\" cy=\"0\" rx=\"34\" ry=\"74\" fill=\"none\" stroke=\"#C98B52\" stroke-width=\"7\"/>";
-        for (double k : {-40.0, -14.0, 12.0, 38.0}) t += Line(-28, k, 28, k + 10, 3);
-        t += Line(-20, -60, 20, 60, 3) + Line(20, -60, -20, 60, 3) + Rect(-22, -18, 44, 20, 6, Pal::Red, 4);
-        return At(x, y, 1, t, turn);
-    };
-    return shoe(72, 100, -14) + shoe(132, 100, 14);
-}
-
 std::string Skis() {
     auto ski = [](double x, double turn, const std::string& c) {
         return At(x, 100, 1, Path("M-12 80 L-12 -70 Q-12 -92 0 -96 Q12 -92 12 -70 L12 80 Q0 88 -12 80 Z", c, 5) + Rect(-14, -6, 28, 26, 5, "#3B3550", 4), turn);
@@ -230,7 +220,6 @@ std::string Stopwatch() {
 KESTRUN_KIT_THEME(SnowPeak) {
     using namespace Art;
     using namespace Art::Kit;
-    theme.Item("snowshoes", Snowshoes);
     theme.Item("skis", Skis);
     theme.Item("snowboots", SnowBoots);
     theme.Item("scarf", Scarf);

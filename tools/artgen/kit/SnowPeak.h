@@ -33,10 +33,9 @@ std::string SnowHeap(double width);
 // "warm" (a red scarf, smiling), "roar" (arms up, jaws wide), "scared" (shrinking, eyes wide).
 std::string Yeti(double height, const std::string& mood);
 
-// ---- objects (the 200 x 200 box; the theme adds them to Items() as "snowshoes",
+// ---- objects (the 200 x 200 box; the theme adds them to Items() as
 // "skis", "snowboots", "scarf", "snowball", "iceaxe", "bigrock" (the snowy rock) and
 // "stopwatch") -----------------------------------------------------------------------------
-std::string Snowshoes();
 std::string Skis();
 std::string SnowBoots();
 std::string Scarf();
