@@ -32,7 +32,7 @@ props
   Heart                  at 1.2,-0.6                     order 24  hidden
   Basket                 at 3.9,-1.79                    order 12  hidden     # foot at 3.9,-3
   Spring                 at -2.6,-2.55                   order 21  hidden
-  Sled                   at -3.9,1.95                    order 21  hidden     # runners at y 1.5
+  Sled        sprite woodsled  at -3.9,1.95                   order 21  hidden     # runners at y 1.5
   Bell                   at -2.85,-1.6                   order 22  hidden
   Fish                   at -2.7,-1.7                    order 22  hidden
   IceBlock    sprite iceblock  at -2.1,-2.25             order 22  hidden     # foot at -2.1,-3
@@ -222,7 +222,7 @@ stage slope
     + jump Slider to 4.2,-2.8 height 0.4 in 0.5
 
   # A sled only creeps: it sticks in the snow halfway while the penguin whizzes past.
-  fail Sled
+  fail Sled picture opt_woodsled
     appear Sled in 0.3
     + sound Pop
     jump Hero to -3.9,1.7 height 0.3 in 0.3

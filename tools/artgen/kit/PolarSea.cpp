@@ -195,7 +195,7 @@ std::string BalloonBasket(double width) {
 KESTRUN_KIT_THEME(PolarSea) {
     using namespace Art;
     using namespace Art::Kit;
-    theme.Item("sled", ItemSled);
+    theme.Item("woodsled", ItemSled);
     theme.Item("penguin", ItemPenguin);
     theme.Item("iceblock", ItemIceBlock);
     theme.Item("palms", ItemPalms);

@@ -20,8 +20,8 @@ std::string Crests(double w, double depth) {
 KESTRUN_LEVEL_ART(Level25) {
     art.Backdrop(PolarSky(-1.0, 25));
 
-    art.Options({"clock", "flippers", "spring", "penguin", "sandals", "sled", "icearch", "bell", "palms", "bearcub", "fish", "iceblock"});
-    art.Items({{"spring", 90, 90}, {"sled", 150, 150}, {"bell", 70, 70}, {"fish", 80, 80}, {"iceblock", 150, 150}});
+    art.Options({"clock", "flippers", "spring", "penguin", "sandals", "woodsled", "icearch", "bell", "palms", "bearcub", "fish", "iceblock"});
+    art.Items({{"spring", 90, 90}, {"woodsled", 150, 150}, {"bell", 70, 70}, {"fish", 80, 80}, {"iceblock", 150, 150}});
     art.Pictures({
         {"shelf", 620, 260, At(320, 14, 1, IceShelf(600, 240))},          // its top's right end 0.1 right of, 1.16 above the centre
         {"berg", 620, 260, At(300, 14, 1, IceShelf(600, 240, true))},     // top 1.16 above the centre, its left end 3.1 left
