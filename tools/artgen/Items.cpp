@@ -1,6 +1,7 @@
 #include "Items.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "Svg.h"
 #include "kit/Themes.h"
@@ -309,8 +310,10 @@ std::map<std::string, std::function<std::string()>> Items() {
             {"wateringcan", ItemWateringCan}};
     // The objects the kit's themes add (tools/artgen/kit/Themes.h).
     for (const auto& [name, draw] : Kit::KitThemes().items)
-        if (!items.emplace(name, draw).second)
+        if (!items.emplace(name, draw).second) {
             std::fprintf(stderr, "artgen: a kit theme's object \"%s\" is already an everyday object\n", name.c_str());
+            std::exit(1);
+        }
     return items;
 }
 

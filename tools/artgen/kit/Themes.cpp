@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace Art::Kit {
@@ -31,9 +32,13 @@ const KitTheme& KitThemes() {
             KitTheme theme;
             build(theme);
             for (auto& [item, draw] : theme.items)
-                if (!merged.items.emplace(item, std::move(draw)).second)
+                if (!merged.items.emplace(item, std::move(draw)).second) {
+                    // Two drawings under one name would pick a level's picture by theme order:
+                    // the art would change under a level whose author never touched it.
                     std::fprintf(stderr, "artgen: kit theme %s: the object \"%s\" is already in the kit\n", name.c_str(),
                                  item.c_str());
+                    std::exit(1);
+                }
             for (auto& piece : theme.pieces) merged.pieces.push_back(std::move(piece));
             for (auto& rig : theme.rigs) merged.rigs.push_back(std::move(rig));
         }
