@@ -161,9 +161,14 @@ protected:
         }, 90)) << "level " << level + 1 << "'s main menu never appeared";
         Step(90);
         ASSERT_TRUE(driver.ClickButton("Main/UI/MainMenu/TapArea")) << "the tap area could not be clicked";
-        const int stages = static_cast<int>(Level()->lstStageController.size());
+        PassEveryStage(driver, static_cast<int>(Level()->lstStageController.size()), 90);
+    }
+    // Taps the right option of each of `stages` stages as it comes, then waits for the win popup;
+    // every wait gives up after `frames` frames.
+    void PassEveryStage(Engine::Ui::UiDriver& driver, int stages, int frames) {
         for (int stage = 0; stage < stages; ++stage) {
-            ASSERT_TRUE(WaitFor([&] { return Options().size() >= 2 && Level()->currentStageId == stage; }, 90))
+            ASSERT_TRUE(
+                WaitFor([&] { return Options().size() >= 2 && Level() && Level()->currentStageId == stage; }, frames))
                 << "stage " << stage + 1 << "'s options never appeared";
             Step(30);
             auto* right = OptionOf(Kestrun::ClipType::Pass);
@@ -171,7 +176,7 @@ protected:
             ASSERT_TRUE(driver.Click(right->Owner())) << "stage " << stage + 1 << "'s right option could not be clicked";
             Step(10);
         }
-        ASSERT_TRUE(WaitFor([&] { return Active("UI/WinPopup"); }, 90)) << "the win popup never appeared";
+        ASSERT_TRUE(WaitFor([&] { return Active("UI/WinPopup"); }, frames)) << "the win popup never appeared";
     }
 
     Testing::TempDir data;
@@ -270,16 +275,8 @@ TEST_F(MainSceneTest, ThreeRightOptionsWinTheLevelAndNextStartsLevelTwo) {
     Engine::Ui::UiDriver driver(E());
     PlayToFirstOptions(driver);
     if (HasFatalFailure()) return;
-    for (int stage = 0; stage < 3; ++stage) {
-        ASSERT_TRUE(WaitFor([&] { return Options().size() >= 2 && Level() && Level()->currentStageId == stage; }, 60))
-            << "stage " << stage + 1 << "'s options never appeared";
-        Step(30);
-        auto* right = OptionOf(Kestrun::ClipType::Pass);
-        ASSERT_NE(right, nullptr) << "stage " << stage + 1 << " has no right option";
-        ASSERT_TRUE(driver.Click(right->Owner())) << "stage " << stage + 1 << "'s right option could not be clicked";
-        Step(10);
-    }
-    ASSERT_TRUE(WaitFor([&] { return Active("UI/WinPopup"); }, 60)) << "the win popup never appeared";
+    PassEveryStage(driver, 3, 60);
+    if (HasFatalFailure()) return;
     ExpectCelebration("UI/WinPopup");
     ASSERT_TRUE(WaitFor([&] { return Active("UI/WinPopup/Buttons/Next"); }, 15)) << "the win popup offered no next button";
     Step(60);

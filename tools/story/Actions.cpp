@@ -55,7 +55,7 @@ struct Modifier {
     std::optional<Token> value;
 };
 
-struct ModifierSpec {
+struct ModifierRule {
     const char* name;
     bool hasValue;
 };
@@ -225,7 +225,7 @@ public:
 
     // The rest of the statement: the verb's defaults first, then its own words,
     // which win. A word given twice in the statement itself is a fault.
-    void Modifiers(std::initializer_list<ModifierSpec> accepted) {
+    void Modifiers(std::initializer_list<ModifierRule> accepted) {
         if (!ok) return;
         if (auto it = scope_.defaults.find(Verb()); it != scope_.defaults.end()) {
             std::size_t at = 0;
@@ -312,17 +312,17 @@ public:
     static double Round(double v) { return std::round(v * 1e6) / 1e6; }
 
 private:
-    void ReadModifiers(const std::vector<Token>& tokens, std::size_t& i, std::initializer_list<ModifierSpec> accepted,
+    void ReadModifiers(const std::vector<Token>& tokens, std::size_t& i, std::initializer_list<ModifierRule> accepted,
                        bool own) {
         std::set<std::string> seen;
         while (i < tokens.size() && ok) {
             const Token& word = tokens[i++];
-            const ModifierSpec* spec = nullptr;
-            for (const ModifierSpec& s : accepted)
-                if (word.text == s.name) spec = &s;
-            if (!spec) {
+            const ModifierRule* rule = nullptr;
+            for (const ModifierRule& s : accepted)
+                if (word.text == s.name) rule = &s;
+            if (!rule) {
                 std::string names;
-                for (const ModifierSpec& s : accepted) names += (names.empty() ? "" : ", ") + std::string(s.name);
+                for (const ModifierRule& s : accepted) names += (names.empty() ? "" : ", ") + std::string(s.name);
                 Fail(word.at, Quote(word.text) + " is not a word of " + Quote(Verb()) +
                                   (names.empty() ? ": it takes nothing more" : "; expected one of: " + names));
                 return;
@@ -332,7 +332,7 @@ private:
                 return;
             }
             Modifier m{word, std::nullopt};
-            if (spec->hasValue) {
+            if (rule->hasValue) {
                 if (i >= tokens.size()) {
                     Loc at = word.at;
                     at.column += static_cast<int>(word.text.size()) + 1;
@@ -355,7 +355,7 @@ private:
 
 using Verb = std::function<void(StatementReader&)>;
 
-constexpr ModifierSpec In{"in", true}, After{"after", true}, Ease{"ease", true}, As{"as", true};
+constexpr ModifierRule In{"in", true}, After{"after", true}, Ease{"ease", true}, As{"as", true};
 
 // ---- the scene: show, hide, place, wait ------------------------------------------
 
