@@ -87,6 +87,30 @@ TEST(Autoplay, FailingModesRecoverEveryFailAndWin) {
     }
 }
 
+// The whole shipped game, from a fresh install to the win of its last level, in one run
+// of each mode that always ends in a win: every level the configuration counts.
+class TheWholeGame : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TheWholeGame, IsWonInOneRun) {
+    const int levels =
+        Json::parse(std::ifstream(std::string(KESTRUN_RESOURCES) + "/0GameConfig/GameConfig.json"))["levelCount"];
+    TempDir data;
+    CommandOutcome run =
+        Autoplay(std::string("--autoplay ") + GetParam() + " --levels 1-" + std::to_string(levels), data.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Tally(run.output, "levels won"), std::make_pair(levels, levels)) << run.output;
+    const auto [recovered, made] = Tally(run.output, "fails recovered");
+    EXPECT_EQ(recovered, made) << run.output;
+    // Wrong loses every stage once, and every level has three stages or more.
+    if (std::string(GetParam()) == "wrong") {
+        EXPECT_GE(made, 3 * levels) << run.output;
+    }
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Autoplay, TheWholeGame, ::testing::Values("right", "wrong"),
+                         [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
+
 TEST(Autoplay, ReachesALaterLevelByPlayingOnThenBackThroughTheLevelList) {
     TempDir data;
     // Fresh progress: level 1 is played (not counted) to unlock levels 2 and 3.

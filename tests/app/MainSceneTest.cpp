@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Scripts/Ads/AdManagerFactory.h"
+#include "Scripts/GameConfig/RemoteConfigsManager.h"
 #include "Scripts/GameControl/ClipController.h"
 #include "Scripts/GameControl/GamePlayController.h"
 #include "Scripts/GameControl/LevelController.h"
@@ -30,78 +31,17 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/UiDriver.h"
 #include "services/Overlays.h"
-#include "tests/support/TempDir.h"
+#include "tests/app/MainScene.h"
 
 namespace {
 
 using namespace Brindlo;
 using Kestrun::GameState;
 
-class MainSceneTest : public ::testing::Test {
+class MainSceneTest : public Testing::MainScene {
 protected:
-    void SetUp() override {
-        App::AppOptions options;
-        options.dataDir = data.Path();
-        options.resourcesDir = KESTRUN_RESOURCES;
-        options.seed = 1;
-        options.headless = true;
-        app = std::make_unique<App::GameApp>(options);
-        ASSERT_TRUE(app->Start()) << "the main scene did not start";
-    }
-    void TearDown() override { app.reset(); }
+    void SetUp() override { StartGame(); }
 
-    Engine::Engine& E() { return app->GetEngine(); }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) E().Frame(App::GameApp::FrameDelta);
-    }
-    // Runs frames until `done` holds, at most `seconds` of game time.
-    bool WaitFor(const std::function<bool()>& done, double seconds) {
-        const int frames = static_cast<int>(seconds * 60.0);
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            Step();
-        }
-        return done();
-    }
-    static Kestrun::GameManager* Game() { return Kestrun::GameManager::instance.Get(); }
-    static Kestrun::LevelController* Level() {
-        auto* play = Kestrun::GamePlayController::instance.Get();
-        return play ? play->currentLevel.Get() : nullptr;
-    }
-    // The main scene is one root object, "Main"; paths below are from it.
-    Engine::SceneObject* Find(const std::string& path) { return E().GetScene().Find("Main/" + path); }
-    bool Active(const std::string& path) {
-        auto* o = Find(path);
-        return o && o->ActiveInHierarchy();
-    }
-    std::vector<Kestrun::ItemChooseButton*> Options() {
-        std::vector<Kestrun::ItemChooseButton*> out;
-        auto* popup = Find("UI/ChoosePopup");
-        if (!popup || !popup->ActiveInHierarchy()) return out;
-        for (std::size_t i = 0; i < popup->ChildCount(); ++i) {
-            auto& child = popup->Child(i);
-            if (!child.ActiveInHierarchy()) continue;
-            if (auto* b = child.GetComponent<Kestrun::ItemChooseButton>()) out.push_back(b);
-        }
-        return out;
-    }
-
-    // From the loading screen to stage 1's options, tapping the menu on the way.
-    void PlayToFirstOptions(Engine::Ui::UiDriver& driver) {
-        ASSERT_TRUE(WaitFor([&] { return Active("UI/MainMenu") && Active("UI/MainMenu/StartText"); }, 40))
-            << "the main menu never appeared";
-        Step(90);
-        ASSERT_TRUE(driver.ClickButton("Main/UI/MainMenu/TapArea")) << "the tap area could not be clicked";
-        ASSERT_TRUE(WaitFor([&] { return Options().size() >= 2; }, 60)) << "stage 1's option buttons never appeared";
-        Step(30);
-    }
-    Kestrun::ItemChooseButton* OptionOf(Kestrun::ClipType type) {
-        for (auto* option : Options()) {
-            auto* clip = option->chooseItem.clipControl.Get();
-            if (clip && clip->clipType == type) return option;
-        }
-        return nullptr;
-    }
     // Every shown option lies fully on the screen.
     void ExpectOptionsOnScreen() {
         auto* scaler = Find("UI");
@@ -146,41 +86,6 @@ protected:
         ASSERT_GE(backdropAt, 0);
         EXPECT_GT(particlesAt, backdropAt) << "the celebration is drawn under its popup";
     }
-
-    // Closes a fullscreen ad with its close button, as a player does between levels.
-    void CloseAnyFullscreenAd() {
-        auto* overlay = E().Service<Services::IAdOverlay>();
-        auto view = overlay ? overlay->Fullscreen() : std::nullopt;
-        if (view && view->format != Platform::AdFormat::Rewarded) overlay->RequestClose();
-    }
-    // From a level's main menu to its win popup, tapping the start and every right option.
-    void PlayTheLevelToItsWin(Engine::Ui::UiDriver& driver, int level) {
-        ASSERT_TRUE(WaitFor([&] {
-            CloseAnyFullscreenAd();
-            return Level() && Level()->LevelId() == level && Active("UI/MainMenu") && Active("UI/MainMenu/StartText");
-        }, 90)) << "level " << level + 1 << "'s main menu never appeared";
-        Step(90);
-        ASSERT_TRUE(driver.ClickButton("Main/UI/MainMenu/TapArea")) << "the tap area could not be clicked";
-        PassEveryStage(driver, static_cast<int>(Level()->lstStageController.size()), 90);
-    }
-    // Taps the right option of each of `stages` stages as it comes, then waits for the win popup;
-    // every wait gives up after `frames` frames.
-    void PassEveryStage(Engine::Ui::UiDriver& driver, int stages, int frames) {
-        for (int stage = 0; stage < stages; ++stage) {
-            ASSERT_TRUE(
-                WaitFor([&] { return Options().size() >= 2 && Level() && Level()->currentStageId == stage; }, frames))
-                << "stage " << stage + 1 << "'s options never appeared";
-            Step(30);
-            auto* right = OptionOf(Kestrun::ClipType::Pass);
-            ASSERT_NE(right, nullptr) << "stage " << stage + 1 << " has no right option";
-            ASSERT_TRUE(driver.Click(right->Owner())) << "stage " << stage + 1 << "'s right option could not be clicked";
-            Step(10);
-        }
-        ASSERT_TRUE(WaitFor([&] { return Active("UI/WinPopup"); }, frames)) << "the win popup never appeared";
-    }
-
-    Testing::TempDir data;
-    std::unique_ptr<App::GameApp> app;
 };
 
 TEST_F(MainSceneTest, LoadingStoryMenuTapAndTheRightOptionReachStageTwo) {
@@ -284,14 +189,17 @@ TEST_F(MainSceneTest, ThreeRightOptionsWinTheLevelAndNextStartsLevelTwo) {
     ASSERT_TRUE(WaitFor([&] { return Level() && Level()->LevelId() == 1; }, 20)) << "level 2 did not start";
 }
 
-// With the shipped remote values the rating is asked for once, over the win of level 6;
-// the wins before it only lead on.
+// With the shipped remote values (the built-in defaults) the rating is asked for once,
+// over the win of level 6; the wins before it only lead on.
 TEST_F(MainSceneTest, TheRatingPopupOpensOverTheWinOfLevelSixAndNotBefore) {
     Engine::Ui::UiDriver driver(E());
     for (int level = 0; level < 6; ++level) {
         SCOPED_TRACE("level " + std::to_string(level + 1));
         PlayTheLevelToItsWin(driver, level);
         if (HasFatalFailure()) return;
+        // The fetch is in long before the first win: this is the server's answer.
+        ASSERT_EQ(Config::RemoteConfigsManager::Instance().rateLevel, Config::RemoteConfigsManager::AndroidRateLevelValue)
+            << "the shipped remote configuration no longer answers the default rating level";
         Step(150);  // past the moment the win popup offers the rating
         EXPECT_EQ(Active("UI/Rating"), level == 5);
         if (level == 5) break;
