@@ -521,6 +521,20 @@ Buffer Saw() {
     return Finish(b, 0.55, 0.05);
 }
 
+// An electric zap: a buzz rich in harmonics, flickering, with sparks crackling over it.
+Buffer Zap() {
+    Buffer b = Silence(0.9);
+    Noise noise(53);
+    Glide(b, 0, 0.8, [](double t) { return 110 + 8 * std::sin(2 * Pi * 23 * t); },
+          [](double t) { return 0.3 * std::min(1.0, t / 0.005) * std::exp(-t / 0.3) * (0.6 + 0.4 * std::sin(2 * Pi * 37 * t)); },
+          {1, 0.8, 0.7, 0.6, 0.5, 0.45, 0.4, 0.35});
+    for (int k = 0; k < 12; ++k) {
+        const double at = 0.01 + 0.6 * noise.Unit();
+        Breath(b, noise, at, 0.02, [&](double) { return 2500 + 3000 * noise.Unit(); }, 1.5, [](double t) { return 0.8 * std::exp(-t / 0.004); });
+    }
+    return Finish(b, 0.7, 0.1);
+}
+
 }  // namespace
 
 const std::vector<Effect>& Effects() {
@@ -565,6 +579,7 @@ const std::vector<Effect>& Effects() {
         {"Caw", "a crow's two harsh calls: the Crow mocks, or laughs", Caw},
         {"Honk", "a goose honks twice", Honk},
         {"Saw", "a hand saw, two strokes through wood", Saw},
+        {"Zap", "an electric zap: a crackling buzz", Zap},
     };
     return effects;
 }
