@@ -156,9 +156,9 @@ stage door
     + place Girl at girlstart
     walk Girl to -0.6,-3 in 1.4
     + steps in 1.4
-    + repeat Tick 8 in 1.4 vol 0.6
+    + repeat Zap 2 in 1.4 vol 0.4
     anim Hero surprised
-    + sound Crack
+    + sound Zap
     anim Hero think
 
   # Rubber gloves keep the buzz out of his hands: he pushes the door open.
@@ -168,7 +168,7 @@ stage door
     walk Hero to 1.05,-3 in 0.3
     + move Gloves to 1.35,-2.25 in 0.3
     anim Hero push for 1.6
-    + repeat Tick 6 in 1.6
+    + repeat Zap 2 in 1.6 vol 0.4
     + scale Door to 0.1,1 in 1.4 ease InOutSine after 0.2
     + sound Door after 0.2
     hide Gloves DoorSparks in 0.05
@@ -184,7 +184,7 @@ stage door
     walk Hero to 1.05,-3 in 0.3
     anim Hero push for 0.4
     show Flash ZapBurst in 0.1
-    + sound Crack
+    + sound Zap
     + show ZapHair
     + place ZapHair at 1.05,-0.76
     + shake 0.15 in 0.3
@@ -205,7 +205,7 @@ stage door
     + sound Splash
     hide Bucket in 0.05
     + show Flash ZapBurst
-    + sound Crack
+    + sound Zap
     + shake 0.25 in 0.4
     wait 0.1
     hide Flash in 0.05
@@ -342,7 +342,7 @@ stage roof
     anim Hero push for 0.5
     show Bolt Flash ZapBurst in 0.1
     + place ZapBurst at 1.4,-2.2
-    + sound Crack
+    + sound Zap
     + show ZapHair Smoke
     + place ZapHair at 1.0,-0.76
     + place Smoke at 1.0,-0.6
@@ -362,7 +362,7 @@ stage roof
     climb Hero to 0.75,-1.9 in 1
     show Bolt Flash ZapBurst in 0.1
     + place ZapBurst at 1.2,-1.4
-    + sound Crack
+    + sound Zap
     + show ZapSoot
     + place ZapSoot at 0.75,0.34
     + shake 0.2 in 0.4
