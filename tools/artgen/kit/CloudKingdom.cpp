@@ -264,17 +264,17 @@ KESTRUN_KIT_THEME(CloudKingdom) {
     theme.Item("cloudkingdompink", [] { return ItemCloudOf("#F7B3CF"); });
     theme.Item("cloudkingdomrainbowkey", [] { return ItemKey(true); });
     theme.Item("cloudkingdomcloudkey", [] { return ItemKey(false); });
-    theme.Piece("backdrop", "cloud-kingdom-sky", [] {
+    theme.Piece("backdrop", "cloud-kingdom", [] {
         const Backdrop b = CloudKingdomSky(-1.2, -4.6, 27);
         return At(-BackdropW / 2.0, -BackdropH, 1, b.body);
     }, BackdropW, BackdropH);
-    theme.Piece("cloud", "cloud-kingdom-island", [] { return CloudKingdomIsland(360, 130); }, 380, 150);
-    theme.Piece("cloud", "cloud-kingdom-spire", [] { return CloudKingdomSpire(400); }, 160, 410);
-    theme.Piece("cloud", "cloud-kingdom-giant", [] { return CloudKingdomGiant(360, false); }, 380, 180);
-    theme.Piece("cloud", "cloud-kingdom-giant-awake", [] { return CloudKingdomGiant(360, true); }, 380, 180);
-    theme.Piece("cloud", "cloud-kingdom-gust", [] { return CloudKingdomGust(240); }, 260, 140, true);
-    theme.Piece("building", "cloud-kingdom-gate", [] { return CloudKingdomGate(260) + At(-104, 0, 1, CloudKingdomDoor(104, 260, false)) + At(104, 0, 1, CloudKingdomDoor(104, 260, true)); }, 320, 480);
-    theme.Piece("building", "cloud-kingdom-palace", [] { return CloudKingdomPalace(300); }, 320, 460);
-    theme.Piece("building", "cloud-kingdom-storm-tower", [] { return CloudKingdomStormTower(300); }, 260, 420);
-    theme.Piece("cloud", "cloud-kingdom-note", [] { return CloudKingdomNote(100); }, 80, 110, true);
+    theme.Piece("sky", "island", [] { return CloudKingdomIsland(360, 130); }, 380, 150);
+    theme.Piece("sky", "spire", [] { return CloudKingdomSpire(400); }, 160, 410);
+    theme.Piece("sky", "giant", [] { return CloudKingdomGiant(360, false); }, 380, 180);
+    theme.Piece("sky", "giant-awake", [] { return CloudKingdomGiant(360, true); }, 380, 180);
+    theme.Piece("sky", "gust", [] { return CloudKingdomGust(240); }, 260, 140, true);
+    theme.Piece("building", "sky-gate", [] { return CloudKingdomGate(260) + At(-104, 0, 1, CloudKingdomDoor(104, 260, false)) + At(104, 0, 1, CloudKingdomDoor(104, 260, true)); }, 320, 480);
+    theme.Piece("building", "sky-palace", [] { return CloudKingdomPalace(300); }, 320, 460);
+    theme.Piece("building", "storm-tower", [] { return CloudKingdomStormTower(300); }, 260, 420);
+    theme.Piece("sky", "note", [] { return CloudKingdomNote(100); }, 80, 110, true);
 }

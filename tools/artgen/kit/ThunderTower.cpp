@@ -254,23 +254,23 @@ KESTRUN_KIT_THEME(ThunderTower) {
     theme.Item("thundertowerleap", ItemLeap);
     theme.Item("thundertowermat", ItemMat);
     theme.Item("thundertowerrod", ItemRod);
-    theme.Piece("backdrop", "thunder-tower-sky", [] {
+    theme.Piece("backdrop", "thunder-tower", [] {
         const Backdrop b = ThunderTowerSky(-4.6, 28);
         return At(-BackdropW / 2.0, -BackdropH, 1, b.body);
     }, BackdropW, BackdropH);
-    theme.Piece("cloud", "thunder-tower-cloud", [] { return ThunderTowerCloud(360, 120); }, 380, 130);
-    theme.Piece("building", "thunder-tower-body", [] { return ThunderTowerBody(280, 800, 400); }, 300, 880);
-    theme.Piece("building", "thunder-tower-steps", [] { return At(-120, 0, 1, ThunderTowerSteps(5, 50, 50, 2, 3)); }, 260, 260);
-    theme.Piece("building", "thunder-tower-walk", [] { return ThunderTowerWalk(360); }, 380, 70);
-    theme.Piece("building", "thunder-tower-door", [] { return At(-60, 0, 1, ThunderTowerDoor(120, 200)); }, 130, 210);
-    theme.Piece("building", "thunder-tower-cage", [] { return ThunderTowerCage(180, false) + ThunderTowerCage(180, true); }, 190, 250);
-    theme.Piece("building", "thunder-tower-crank", [] { return ThunderTowerCrank(80); }, 130, 90, true);
-    theme.Piece("building", "thunder-tower-rod", [] { return ThunderTowerRod(300); }, 80, 310);
-    theme.Piece("building", "thunder-tower-mat", [] { return ThunderTowerMat(200); }, 210, 30);
-    theme.Piece("people", "thunder-tower-zap-hair", [] { return ThunderTowerZapHair(120, false); }, 200, 140, true);
-    theme.Piece("people", "thunder-tower-zap-hair-sooty", [] { return ThunderTowerZapHair(120, true); }, 200, 140, true);
-    theme.Piece("people", "thunder-tower-raincoat", [] { return ThunderTowerRaincoatOn(200); }, 180, 250);
-    theme.Piece("people", "thunder-tower-paper", [] { return ThunderTowerPaper(200, false); }, 220, 150, true);
-    theme.Piece("people", "thunder-tower-paper-soggy", [] { return ThunderTowerPaper(200, true); }, 220, 200, true);
-    theme.Piece("weather", "thunder-tower-sky-map", [] { return ThunderTowerSkyMap(300); }, 320, 200, true);
+    theme.Piece("storm", "cloud", [] { return ThunderTowerCloud(360, 120); }, 380, 130);
+    theme.Piece("storm", "tower", [] { return ThunderTowerBody(280, 800, 400); }, 300, 880);
+    theme.Piece("storm", "steps", [] { return At(-120, 0, 1, ThunderTowerSteps(5, 50, 50, 2, 3)); }, 260, 260);
+    theme.Piece("storm", "walk", [] { return ThunderTowerWalk(360); }, 380, 70);
+    theme.Piece("storm", "door", [] { return At(-60, 0, 1, ThunderTowerDoor(120, 200)); }, 130, 210);
+    theme.Piece("storm", "cage", [] { return ThunderTowerCage(180, false) + ThunderTowerCage(180, true); }, 190, 250);
+    theme.Piece("storm", "crank", [] { return ThunderTowerCrank(80); }, 130, 90, true);
+    theme.Piece("storm", "rod", [] { return ThunderTowerRod(300); }, 80, 310);
+    theme.Piece("storm", "mat", [] { return ThunderTowerMat(200); }, 210, 30);
+    theme.Piece("storm", "zap-hair", [] { return ThunderTowerZapHair(120, false); }, 200, 140, true);
+    theme.Piece("storm", "zap-hair-sooty", [] { return ThunderTowerZapHair(120, true); }, 200, 140, true);
+    theme.Piece("storm", "raincoat", [] { return ThunderTowerRaincoatOn(200); }, 180, 250);
+    theme.Piece("storm", "paper", [] { return ThunderTowerPaper(200, false); }, 220, 150, true);
+    theme.Piece("storm", "paper-soggy", [] { return ThunderTowerPaper(200, true); }, 220, 200, true);
+    theme.Piece("storm", "sky-map", [] { return ThunderTowerSkyMap(300); }, 320, 200, true);
 }
