@@ -228,6 +228,7 @@ stage moon
     + anim Girl surprised
     + sound SlideUp
     anim Girl think
+    + hide Dust
 
   # Heavy boots keep her feet on the dust: step by step to the crater.
   pass Boots  picture opt_moonboots
