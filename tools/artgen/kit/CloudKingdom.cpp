@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "tools/artgen/kit/Sea.h"
 #include "tools/artgen/kit/Themes.h"
 
 namespace Art::Kit {
@@ -60,6 +61,8 @@ std::string ItemJump() {
 }
 std::string ItemCloudOf(const char* fill) { return At(100, 112, 1, Cloud(176, fill, 5)); }
 std::string ItemKey(bool rainbow) { return At(100, 100, 1, CloudKingdomKey(176, rainbow), -35); }
+std::string ItemPinwheel() { return At(86, 74, 1, CloudKingdomPinwheelStick(120)) + At(86, 74, 1, CloudKingdomPinwheel(110)); }
+std::string ItemSail() { return At(100, 176, 1, CloudKingdomIsland(170, 50, 3)) + At(70, 176, 0.7, Mast(200, Pal::Pink) + Sail(130, 180, Pal::Cream)); }
 
 }  // namespace
 
@@ -253,6 +256,26 @@ std::string CloudKingdomNote(double height) {
     return At(0, 0, s, Path("M-6 28 L-6 -40 Q14 -34 26 -14 Q16 -26 2 -26 L2 28 Z", Pal::Purple, 5) + At(-18, 30, 1, Ellipse(0, 0, 16, 12, Pal::Purple, 5), -20));
 }
 
+std::string CloudKingdomWindSpirit(double width) {
+    const double w = width, u = w / 100;
+    std::string t = Puffy({{-28 * u, 4 * u, 22 * u}, {-6 * u, -12 * u, 28 * u}, {20 * u, -4 * u, 24 * u}, {-10 * u, 14 * u, 22 * u}, {14 * u, 16 * u, 20 * u}}, {}, CloudWhite, 7);
+    // puffed cheeks and pursed lips, blowing to the right
+    t += Circle(16 * u, 6 * u, 9 * u, "#F7E6F0", 4) + Ellipse(30 * u, 8 * u, 4 * u, 5 * u, "#E8615A", 4) + Ellipse(31 * u, 8 * u, 1.5 * u, 2.2 * u, "#6B4A6E", 0);
+    t += Curve("M" + P(-8 * u, -10 * u) + " Q" + P(-4 * u, -7 * u) + " " + P(0, -10 * u), Pal::Ink, 5) + Curve("M" + P(6 * u, -12 * u) + " Q" + P(10 * u, -9 * u) + " " + P(14 * u, -12 * u), Pal::Ink, 5);
+    t += Line(-10 * u, -18 * u, -2 * u, -16 * u, 4) + Line(4 * u, -18 * u, 12 * u, -19 * u, 4);
+    return t;
+}
+
+std::string CloudKingdomPinwheel(double width) {
+    const double r = width / 2;
+    const char* blades[] = {Pal::Red, Pal::Yellow, Pal::Blue, Pal::Green};
+    std::string t;
+    for (int i = 0; i < 4; ++i) t += At(0, 0, 1, Path("M0 0 L0 " + Num(-r) + " Q" + P(r * 0.7, -r * 0.7) + " " + P(r * 0.5, -r * 0.1) + " Z", blades[i], 5), i * 90);
+    return t + Circle(0, 0, r * 0.12, Pal::Cream, 4);
+}
+
+std::string CloudKingdomPinwheelStick(double length) { return Rect(-6, 0, 12, length, 5, Pal::Wood, 5); }
+
 }  // namespace Art::Kit
 
 KESTRUN_KIT_THEME(CloudKingdom) {
@@ -264,6 +287,8 @@ KESTRUN_KIT_THEME(CloudKingdom) {
     theme.Item("cloudkingdompink", [] { return ItemCloudOf("#F7B3CF"); });
     theme.Item("cloudkingdomrainbowkey", [] { return ItemKey(true); });
     theme.Item("cloudkingdomcloudkey", [] { return ItemKey(false); });
+    theme.Item("cloudkingdompinwheel", ItemPinwheel);
+    theme.Item("cloudkingdomsail", ItemSail);
     theme.Piece("backdrop", "cloud-kingdom", [] {
         const Backdrop b = CloudKingdomSky(-1.2, -4.6, 27);
         return At(-BackdropW / 2.0, -BackdropH, 1, b.body);
@@ -276,5 +301,7 @@ KESTRUN_KIT_THEME(CloudKingdom) {
     theme.Piece("building", "sky-gate", [] { return CloudKingdomGate(260) + At(-104, 0, 1, CloudKingdomDoor(104, 260, false)) + At(104, 0, 1, CloudKingdomDoor(104, 260, true)); }, 320, 480);
     theme.Piece("building", "sky-palace", [] { return CloudKingdomPalace(300); }, 320, 460);
     theme.Piece("building", "storm-tower", [] { return CloudKingdomStormTower(300); }, 260, 420);
+    theme.Piece("sky", "wind-spirit", [] { return CloudKingdomWindSpirit(240); }, 260, 200, true);
+    theme.Piece("sky", "pinwheel", [] { return CloudKingdomPinwheelStick(120) + CloudKingdomPinwheel(110); }, 130, 250, true);
     theme.Piece("sky", "note", [] { return CloudKingdomNote(100); }, 80, 110, true);
 }

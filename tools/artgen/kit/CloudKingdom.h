@@ -41,5 +41,11 @@ std::string CloudKingdomStormTower(double height);
 std::string CloudKingdomKey(double length, bool rainbow);
 // A music note about its centre, `height` px.
 std::string CloudKingdomNote(double height);
+// The wind spirit: a cloud with puffed cheeks blowing to the right, about its centre.
+std::string CloudKingdomWindSpirit(double width);
+// A pinwheel's four blades about their centre (to spin), and its stick hanging
+// from the origin, `length` px.
+std::string CloudKingdomPinwheel(double width);
+std::string CloudKingdomPinwheelStick(double length);
 
 }  // namespace Art::Kit
