@@ -1,7 +1,8 @@
 # Level 27: the cloud kingdom. The balloon rises out of the sea of clouds and
 # snags on a spire; the girl jumps for a fluffy cloud, bounces over a gap on the
-# white cloud, sings the sleepy cloud giant off the bridge and opens the sky
-# palace's gate with the rainbow key, and the Crow flies off to a storm tower.
+# white cloud, sings the sleepy cloud giant off the bridge, sails over a gap on
+# the wind spirit's breath and opens the sky palace's gate with the rainbow key,
+# and the Crow flies off to a storm tower.
 use Common
 save her
 
@@ -33,6 +34,13 @@ props
   Giant                  at 1.0,-1.7                     order 13  hidden     # lies on y -3 from x -1.35, face at -0.55,-1.8
   GiantAwake  sprite giantawake  at 1.0,-1.7             order 13  hidden
   Zzz                    at -0.6,-0.4                    order 14  hidden
+  WindSpirit  sprite windspirit  at -3.9,2.6             order 13  hidden
+  Raft                   at -0.3,-3.35                   order 13  hidden     # top at y -3 from x -1.6 to 1.0
+  Sail                   at 0.0,-1.6                     order 14  hidden     # its mast's foot on the raft at 0.0,-3
+  Blow        sprite gust  at -1.8,1.6    flip            order 24  hidden     # the wind spirit's breath, blowing right
+  Kite                   at -1.7,-2.1                    order 24  hidden
+  PinStick    sprite pinstick   at -1.75,-1.85           order 24  hidden     # hangs from -1.35
+  PinBlades   sprite pinblades  at -1.75,-1.35           order 25  hidden
   Gate                   at 2.4,-0.6                     order 14  hidden     # foot at y -3
   DoorL       sprite doorl   at 1.36,-1.7                order 13  hidden     # hinged at x 1.36
   DoorR       sprite doorr   at 3.44,-1.7                order 13  hidden     # keyhole at 2.69,-1.7
@@ -305,10 +313,88 @@ stage giant
     sad Hero
     + anim Boy scared for 1 track1 face/scared
 
+stage wind
+  intro
+    reset
+    + hide Spire Balloon Fluff White Grey Pink Bridge Giant Zzz
+    + show IslandL IslandR Raft WindSpirit
+    + place IslandR at 5.3,-3.75
+    + place Hero at -4.4,-3
+    + place Boy at -4.9,-3
+    walk Hero to edgeg in 1.2
+    + walk Boy to edgez in 1.2
+    + steps in 1.2
+    scale WindSpirit to 1.15 in 0.4 ease OutSine
+    + sound Wind
+    scale WindSpirit to 1 in 0.6
+    + anim Hero think
+    + anim Boy idle for 1.6 track1 face/thinking
+
+  # A sail on the little cloud: the wind spirit blows them over the gap.
+  pass Sail  picture opt_cloudkingdomsail
+    jump Hero to -0.6,-3 height 0.6 in 0.5
+    jump Boy to -1.3,-3 height 0.6 in 0.5
+    + sound Boing after 0.4
+    grow Sail in 0.4
+    + sound Pop
+    scale WindSpirit to 1.15 in 0.4 ease OutSine
+    + sound Wind
+    move Raft Sail Hero Boy by 2.5,0 in 2.2 ease InOutSine
+    + scale WindSpirit to 1 in 0.6
+    + show Blow
+    + place Blow at -1.8,1.6
+    + move Blow to 3.6,-0.4 in 1.2
+    + anim Hero general/win5
+    hide Blow in 0.05
+    cheer Hero
+    + anim Boy general/win3
+
+  # The kite: the wind whirls it round and round her until she sits down dizzy.
+  fail Kite
+    appear Kite in 0.2
+    move Kite to 0.8,1.2 in 0.8 ease OutSine
+    + sound Whoosh
+    + scale WindSpirit to 1.15 in 0.4 ease OutSine
+    anim Hero general/win6
+    + move Kite to -1.0,-0.4 in 0.35
+    + sound Wind
+    + scale WindSpirit to 1 in 0.6
+    move Kite to -3.0,-1.2 in 0.3
+    move Kite to -2.1,-0.6 in 0.3
+    + rotate Kite to 160 in 0.3
+    anim Hero sit track1 face/sad
+    + show BumpStars
+    + place BumpStars at -2.1,-0.9
+    + sound Thud
+    + anim Boy surprised
+
+  # A pinwheel spins in the wind, but it cannot carry her over the gap.
+  fail Pinwheel  picture opt_cloudkingdompinwheel
+    appear PinStick PinBlades in 0.2
+    scale WindSpirit to 1.15 in 0.4 ease OutSine
+    + sound Wind
+    + rotate PinBlades to 170 in 0.4
+    rotate PinBlades to 340 in 0.4
+    + scale WindSpirit to 1 in 0.4
+    + anim Hero idle for 0.4 track1 face/happy
+    walk Hero to -0.6,-3 in 0.6
+    + move PinStick PinBlades by 1.5,0 in 0.6
+    + rotate PinBlades to 510 in 0.6
+    move Hero PinStick PinBlades by 1.9,0.6 in 0.4 ease OutQuad
+    + sound SlideUp
+    move Hero PinStick PinBlades by 0.4,-2.9 in 0.6 ease InQuad
+    + anim Hero fail for 0.1
+    + sound SlideDown
+    show Puff in 0.05
+    + place Puff at 1.7,-4.3
+    + sound Thud
+    sad Hero
+    + anim Boy surprised
+
 stage gate
   intro
     reset
-    + hide Spire Balloon Fluff White Grey Pink IslandL IslandR Bridge Giant Zzz
+    + hide Spire Balloon Fluff White Grey Pink IslandL IslandR Bridge Giant Zzz Raft Sail WindSpirit Blow Kite PinStick PinBlades
     + show Floor Palace Gate DoorL DoorR
     + place Hero at -4.4,-3
     + place Boy at -4.9,-3

@@ -3,6 +3,7 @@
 // and opens the sky palace's gate with the rainbow key.
 #include "tools/artgen/kit/Balloon.h"
 #include "tools/artgen/kit/CloudKingdom.h"
+#include "tools/artgen/kit/Sea.h"
 #include "tools/artgen/kit/Temple.h"
 #include "tools/artgen/levels/LevelArt.h"
 
@@ -13,8 +14,8 @@ KESTRUN_LEVEL_ART(Level27) {
     art.Backdrop(CloudKingdomSky(-1.2, -4.6, 27));
 
     art.Options({"cloudkingdomjump", "stopwatch", "sandbag", "cloudkingdomwhite", "cloudkingdomgrey", "cloudkingdompink", "note", "tiptoe",
-                 "feather", "cloudkingdomrainbowkey", "cloudkingdomcloudkey", "key"});
-    art.Items({{"feather", 70, 70}, {"key", 70, 70}});
+                 "feather", "cloudkingdomsail", "kite", "cloudkingdompinwheel", "cloudkingdomrainbowkey", "cloudkingdomcloudkey", "key"});
+    art.Items({{"feather", 70, 70}, {"key", 70, 70}, {"kite", 100, 100}});
     art.Pictures({
         {"spire", 280, 860, At(140, 800, 1, CloudKingdomSpire(780))},          // tip 4.1 above the centre, foot 3.7 below
         {"envelope", 480, 700, At(240, 690, 1, BalloonEnvelope(360))},        // ropes end 3.4 below the centre
@@ -40,5 +41,10 @@ KESTRUN_LEVEL_ART(Level27) {
         {"rainbowkey", 100, 60, At(50, 30, 1, CloudKingdomKey(84, true))},
         {"cloudkey", 100, 60, At(50, 30, 1, CloudKingdomKey(84, false))},
         {"notefx", 60, 70, At(30, 35, 1, CloudKingdomNote(60))},
+        {"windspirit", 280, 220, At(140, 110, 1, CloudKingdomWindSpirit(260))},
+        {"raft", 290, 120, At(145, 25, 1, CloudKingdomIsland(260, 80, 9))},    // top 0.35 above the centre
+        {"sail", 300, 300, At(150, 290, 1, Mast(260, Pal::Pink) + Sail(110, 200, Pal::Cream))},  // the mast's foot 1.4 below the centre
+        {"pinblades", 80, 80, At(40, 40, 1, CloudKingdomPinwheel(70))},
+        {"pinstick", 20, 100, At(10, 0, 1, CloudKingdomPinwheelStick(96))},    // hangs from 0.5 above the centre
     });
 }
