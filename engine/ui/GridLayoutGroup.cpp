@@ -18,7 +18,8 @@ void GridLayoutGroup::Describe(TypeBuilder<GridLayoutGroup>& t) {
         .Field("spacing", &GridLayoutGroup::spacing)
         .Field("constraint", &GridLayoutGroup::constraint)
         .Field("constraintCount", &GridLayoutGroup::constraintCount)
-        .Field("childAlignment", &GridLayoutGroup::childAlignment);
+        .Field("childAlignment", &GridLayoutGroup::childAlignment)
+        .Field("shrinkToFit", &GridLayoutGroup::shrinkToFit);
 }
 
 void GridLayoutGroup::OnCreate() { RequireRect(Owner()); }
@@ -61,13 +62,24 @@ Vec2 GridLayoutGroup::PreferredSize(float width) const {
                 static_cast<float>(std::max(0, rows - 1)) * spacing.y};
 }
 
+float GridLayoutGroup::FitScale(int count, float width) const {
+    if (!shrinkToFit) return 1;
+    int used = std::clamp(Columns(count, width), 1, std::max(1, count));
+    float blockWidth = static_cast<float>(used) * cellSize.x + static_cast<float>(used - 1) * spacing.x;
+    float room = width - padding.left - padding.right;
+    if (blockWidth <= room || blockWidth <= 0 || room <= 0) return 1;
+    return room / blockWidth;
+}
+
 Rect GridLayoutGroup::CellRect(int index, int count, const Rect& own) const {
     int columns = Columns(count, own.width);
     int rows = std::max(1, Rows(count, own.width));
+    const float scale = FitScale(count, own.width);
+    const Vec2 cell = cellSize * scale, gap = spacing * scale;
     // Alignment places the block of cells actually used, not the full column count.
     int used = std::clamp(columns, 1, std::max(1, count));
-    float blockWidth = static_cast<float>(used) * cellSize.x + static_cast<float>(used - 1) * spacing.x;
-    float blockHeight = static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * spacing.y;
+    float blockWidth = static_cast<float>(used) * cell.x + static_cast<float>(used - 1) * gap.x;
+    float blockHeight = static_cast<float>(rows) * cell.y + static_cast<float>(rows - 1) * gap.y;
     float roomX = own.width - padding.left - padding.right - blockWidth;
     float roomY = own.height - padding.top - padding.bottom - blockHeight;
     int a = static_cast<int>(childAlignment);
@@ -75,8 +87,8 @@ Rect GridLayoutGroup::CellRect(int index, int count, const Rect& own) const {
     float left = own.x + padding.left + roomX * alignX;
     float top = own.y + own.height - padding.top - roomY * alignY;
     int column = index % columns, row = index / columns;
-    return {left + static_cast<float>(column) * (cellSize.x + spacing.x),
-            top - static_cast<float>(row) * (cellSize.y + spacing.y) - cellSize.y, cellSize.x, cellSize.y};
+    return {left + static_cast<float>(column) * (cell.x + gap.x), top - static_cast<float>(row) * (cell.y + gap.y) - cell.y,
+            cell.x, cell.y};
 }
 
 void GridLayoutGroup::DriveRect(const RectTransform& target, const Rect& parentRect, Placement& p) const {

@@ -40,6 +40,7 @@ void RegisterUiTypes(TypeRegistry& registry) {
     registry.Register<ScrollRect>("ScrollRect");
     registry.Register<GridLayoutGroup>("GridLayoutGroup");
     registry.Register<ContentSizeFitter>("ContentSizeFitter");
+    registry.Register<FitInParent>("FitInParent");
 }
 
 void InstallUi(Engine& engine) {

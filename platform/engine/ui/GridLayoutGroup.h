@@ -58,6 +58,8 @@ namespace Brindlo::Engine::Ui {
 // column count is fixed, derived from a fixed row count, or (Flexible) as many
 // as fit the width. The block of cells is aligned in the padded rect by
 // childAlignment. Children keep their pivots; their anchors and size are taken over.
+// With shrinkToFit, a block of cells wider than the padded rect is scaled down, cells
+// and spacing alike, until it fits its width (a row of four cards on a phone).
 class GridLayoutGroup : public Component, public ChildLayout {
 public:
     Padding padding;
@@ -66,6 +68,7 @@ public:
     GridConstraint constraint = GridConstraint::Flexible;
     int constraintCount = 2;
     ChildAlignment childAlignment = ChildAlignment::UpperLeft;
+    bool shrinkToFit = false;
 
     static void Describe(TypeBuilder<GridLayoutGroup>& t);
 
@@ -77,6 +80,8 @@ public:
     // Cell `index` of `count` in the rect of this object (in its own space).
     Rect CellRect(int index, int count, const Rect& ownRect) const;
     int ActiveChildCount() const;
+    // The factor (at most 1) cells and spacing are scaled by for `count` cells in `width`.
+    float FitScale(int count, float width) const;
 
     void DriveRect(const RectTransform& target, const Rect& parentRect, Placement& placement) const override;
 

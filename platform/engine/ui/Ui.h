@@ -9,6 +9,7 @@
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/GridLayoutGroup.h"
+#include "platform/engine/ui/FitInParent.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/ScrollRect.h"
@@ -21,7 +22,7 @@ namespace Brindlo::Engine::Ui {
 
 // Makes the UI components known to templates (RectTransform, Canvas,
 // CanvasScaler, CanvasGroup, RectMask2D, Image, Text, Button, Slider,
-// ScrollRect, GridLayoutGroup, ContentSizeFitter). Registering twice is harmless.
+// ScrollRect, GridLayoutGroup, ContentSizeFitter, FitInParent). Registering twice is harmless.
 void RegisterUiTypes(TypeRegistry& registry);
 // RegisterUiTypes and the event system, for an engine that has neither yet.
 void InstallUi(Engine& engine);

@@ -291,6 +291,60 @@ TEST_F(UiRectTest, FitterSizesContentToItsGrid) {
     EXPECT_FLOAT_EQ(rect.Size().y, 220);
 }
 
+// A row of option cards: 300 wide with 30 between them in a rect 1040 wide. Three fit as
+// they are; four shrink, cells and spacing alike, to fill the width, centred; and a
+// picture at its own size shrinks with its cell, keeping its proportions.
+struct RowCase {
+    const char* name;
+    int cards;
+    float cell, gap, picture;  // expected cell and gap width, picture side
+};
+const RowCase RowCases[] = {
+    {"ThreeFitUntouched", 3, 300, 30, 256},
+    {"FourShrinkToTheWidth", 4, 300 * 1040.0f / 1290, 30 * 1040.0f / 1290, 0.854f * 300 * 1040.0f / 1290},
+    {"OneStaysCentred", 1, 300, 30, 256},
+};
+
+class UiShrinkingRowTest : public Testing::UiTest, public ::testing::WithParamInterface<RowCase> {};
+
+TEST_P(UiShrinkingRowTest, KeepsEveryCardInsideTheRect) {
+    const RowCase& c = GetParam();
+    SceneObject& canvas = AddCanvas();
+    SceneObject& row = AddRect(canvas, "Row", {20, 100, 1040, 320});
+    auto& grid = row.AddComponent<GridLayoutGroup>();
+    grid.cellSize = {300, 300};
+    grid.spacing = {30, 0};
+    grid.constraint = GridConstraint::FixedRowCount;
+    grid.constraintCount = 1;
+    grid.childAlignment = ChildAlignment::MiddleCenter;
+    grid.shrinkToFit = true;
+    std::vector<RectTransform*> cards, pictures;
+    for (int i = 0; i < c.cards; ++i) {
+        SceneObject& card = AddRect(row, "Card" + std::to_string(i), {0, 0, 300, 300});
+        cards.push_back(card.GetComponent<RectTransform>());
+        SceneObject& picture = AddRect(card, "Picture", {0, 0, 256, 256});
+        auto* rect = picture.GetComponent<RectTransform>();
+        rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 0.5f};
+        rect->sizeDelta = {256, 256};
+        rect->anchoredPosition = {0, 0};
+        picture.AddComponent<FitInParent>().fraction = 0.854f;
+        pictures.push_back(rect);
+    }
+    const float block = static_cast<float>(c.cards) * c.cell + static_cast<float>(c.cards - 1) * c.gap;
+    const float left = 20 + (1040 - block) / 2;
+    for (int i = 0; i < c.cards; ++i) {
+        SCOPED_TRACE("card " + std::to_string(i));
+        const float x = left + static_cast<float>(i) * (c.cell + c.gap);
+        ExpectRectNear(cards[i]->ScreenRect(), {x, 100 + (320 - c.cell) / 2, c.cell, c.cell});
+        const Rect picture = pictures[i]->ScreenRect();
+        EXPECT_NEAR(picture.width, c.picture, 0.01f);
+        EXPECT_NEAR(picture.height, c.picture, 0.01f);
+        EXPECT_NEAR(picture.x + picture.width / 2, x + c.cell / 2, 0.01f) << "the picture left its card's centre";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OptionRow, UiShrinkingRowTest, ::testing::ValuesIn(RowCases), CaseName{});
+
 // ---- slider -----------------------------------------------------------------
 
 struct SliderCase {
