@@ -10,7 +10,7 @@ save her
 # y -3; the belt's top runs from (-2.2,-2.5) up to the bench at (2.4,0.7).
 cast
   Hero     hero   skin Girl   at -2.9,-3
-  Crow     crow   skin Egg    at -7.4,6     scale 0.55,0.55   order 23
+  Crow     crow   skin Egg    at -9.5,6     scale 0.55,0.55   order 23
 
 # Pictures stand where their centres are; the notes give where they touch down.
 props
@@ -18,7 +18,7 @@ props
   # the belt
   Bench                        at 5.1,-1.1                   order 10     # top 0.7
   Belt                         at 0.26,-1.13   turn 34.82    order 11
-  Bin                          at -4.2,-2.31                 order 22     # foot -3
+  Bin                          at -4.2,-2.31                 order 19     # foot -3; in front once she lands in it
   Crate                        at -1.95,-1.69  turn 34.82    order 22     hidden
   Skates      sprite rollerskates  at -2.9,-2.8              order 21     hidden
   Ladder                       at -1.28,-1.52  turn -55.18   order 12     hidden
@@ -76,9 +76,9 @@ places
 story intro
   place Hero at offstage
   + repeat Tick 8 in 3
-  move Crow to 7.6,5.2 in 3 playing fly ease InOutSine
+  move Crow to 9.5,5.2 in 3.4 playing fly ease InOutSine
   + sound Caw after 1
-  + walk Hero to -4.6,-3 in 1.6 after 0.6
+  + walk Hero to -3.6,-3 in 1.6 after 0.6
   + steps in 1.6 after 0.6
   anim Hero surprised
   anim Hero point
@@ -135,6 +135,7 @@ stage belt
     + sound SlideDown
     move Hero to -3.2,-3 in 0.25
     + move Skates to -3.2,-2.8 in 0.25
+    + order Bin 22
     jump Hero to -4.2,-2.85 height 0.9 in 0.5
     + hide Skates after 0.2
     show Bump in 0.05
@@ -362,7 +363,7 @@ stage clock
     + rotate Book to 40 in 0.5 after 0.2
     + move Cuckoo to 1.6,3.0 in 0.4 after 0.3
     + scale Cuckoo to 0.3 in 0.4 after 0.3
-    move Crow to -7.4,7 in 1.2 playing fly
+    move Crow to -9.5,7.4 in 1.4 playing fly
     + move Book to -0.5,-2.6 in 0.6 ease InQuad
     + rotate Book to 90 in 0.6
     + hide Cuckoo DoorOpen after 0.5
