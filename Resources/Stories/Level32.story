@@ -12,7 +12,7 @@ save him
 cast
   Hero   hero   skin Zeraz  at -3,-3
   Cat    cat    anim sleep  at 0.9,-3    scale 0.9,0.9     order 19   hidden
-  Crow   crow   skin Egg    at -7.4,5.6  scale 0.5,0.5     order 23
+  Crow   crow   skin Egg    at -9.5,5.6  scale 0.5,0.5     order 23
 
 # Pictures stand where their centres are; the notes give where they touch down.
 props
@@ -81,7 +81,7 @@ story intro
   + place Hero at -3,-2.5
   + hide Hero
   + sound Magic
-  + move Crow to 7.6,5.2 in 2.6 playing fly ease InOutSine
+  + move Crow to 9.5,5.2 in 3 playing fly ease InOutSine
   + sound Caw after 1.2
   wait 0.6
   show Hero in 0.05
@@ -351,8 +351,8 @@ stage potion
     + hide BookLocked
     + show Lectern BookBlank Table Blue Red Green
     + place Hero at desk
-    + place Crow at 6,4 scale -0.5,0.5
-    move Crow to sill in 0.8 playing fly
+    + place Crow at 9.5,4.5 scale -0.5,0.5
+    move Crow to sill in 1.2 playing fly
     + sound Caw after 0.6
     anim Crow caw
     + anim Hero think
@@ -365,10 +365,11 @@ stage potion
     + sound Magic
     move BookMap Glow to 0.8,0.6 in 0.8 ease OutBack
     + scale BookMap to 1.6 in 0.8 ease OutBack
+    + zoom -2 in 0.8
     + anim Hero surprised
     anim Crow fly-off
     + sound Caw
-    move Crow to 7.6,6.4 in 1.2 playing fly
+    move Crow to 9.5,6.8 in 1.4 playing fly
     + anim Hero point
     cheer Hero
 
