@@ -264,9 +264,9 @@ stage cat
     walk Hero to 6.6,-3 in 2
     + steps in 2
 
-  # Tiptoeing over it, he treads on its tail.
+  # Tiptoeing past it, he treads on its tail.
   fail Tiptoe
-    move Hero to -0.9,-3 in 1.2 playing sneak
+    move Hero to -0.3,-3 in 1.4 playing sneak
     anim Cat react
     + sound Growl
     + anim Hero surprised
