@@ -95,11 +95,10 @@ Backdrop ClockworkWorkshop(double floor, unsigned seed) {
     }
     b.Add(Toy("teddy", BX(-6.0), BY(5.0), 120) + Toy("ball", BX(-4.9), BY(5.0), 80) + Toy("train", BX(-7.2), BY(5.0), 110));
     b.Add(Toy("drum", BX(4.7), BY(5.0), 100) + Toy("kite", BX(6.1), BY(5.0), 120) + Toy("rocket", BX(7.3), BY(5.0), 110));
-    // A round window on the evening, a lamp over the floor.
+    // A round window on the evening.
     const double wx = BX(-4.0), wy = BY(0.9);
     b.Add(Circle(wx, wy, 90, "#F3B676", 10) + Circle(wx, wy, 78, "#F7D39A", 0) + Circle(wx - 30, wy - 26, 18, "#FFF4DC", 0) +
           Line(wx, wy - 84, wx, wy + 84, 8) + Line(wx - 84, wy, wx + 84, wy, 8));
-    b.Add(Line(BX(0.2), -20, BX(0.2), BY(6.2), 5) + Path("M" + P(BX(0.2) - 60, BY(5.8)) + " Q" + P(BX(0.2), BY(6.5)) + " " + P(BX(0.2) + 60, BY(5.8)) + " Z", Pal::Yellow));
     // Wainscot and the plank floor.
     const double rail = BY(floor + 1.3), skirt = BY(floor);
     b.Add(Rect(-20, rail, W + 40, skirt - rail, 0, "#7A4E2E", 0));

@@ -77,8 +77,8 @@ Backdrop LibraryHall(double floor, unsigned seed) {
     b.Add(Path(arch, Night, 14) + At(wx0 + 20, wTop + 20, 1, Stars(wx1 - wx0 - 40, wBot - wTop - 40, 14, seed)) + Circle(BX(0.5), BY(5.6), 56, "#FFF1C9", 5));
     b.Add(Line(BX(0), wTop, BX(0), wBot, 10, Case) + Line(wx0, BY(4.4), wx1, BY(4.4), 10, Case) + Path(arch, "none", 14));
     b.Add(Rect(wx0 - 30, wBot - 10, wx1 - wx0 + 60, 28, 6, CaseLight, 6));
-    // Candles floating high up.
-    const struct { double x, y; } candles[] = {{-3.4, 5.9}, {-2.3, 5.0}, {2.4, 5.4}, {3.6, 6.2}, {-6.2, 6.3}, {6.0, 5.6}};
+    // Candles floating over the shelves, below where the top bar sits on any screen.
+    const struct { double x, y; } candles[] = {{-3.6, 4.4}, {-2.3, 3.7}, {2.4, 4.0}, {3.7, 4.6}, {-6.0, 4.0}, {6.0, 3.8}};
     for (const auto& c : candles) b.Add(At(BX(c.x), BY(c.y) + rng.Range(-10, 10), 1, LibraryCandle(90)));
     // The boards and the carpet runner.
     const double top = BY(floor);
