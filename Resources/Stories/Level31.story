@@ -9,7 +9,7 @@ save her
 # Each stage is a corner of the workshop, shown under the screen fade. The floor is
 # y -3; the belt's top runs from (-2.2,-2.5) up to the bench at (2.4,0.7).
 cast
-  Hero     hero   skin Girl   at -2.9,-3
+  Hero     hero   skin Girl   at -2.75,-3
   Crow     crow   skin Egg    at -9.5,6     scale 0.55,0.55   order 23
 
 # Pictures stand where their centres are; the notes give where they touch down.
@@ -18,17 +18,17 @@ props
   # the belt
   Bench                        at 5.1,-1.1                   order 10     # top 0.7
   Belt                         at 0.26,-1.13   turn 34.82    order 11
-  Bin                          at -4.2,-2.31                 order 19     # foot -3; in front once she lands in it
+  Bin                          at -3.95,-2.31                order 19     # foot -3; in front once she lands in it
   Crate                        at -1.95,-1.69  turn 34.82    order 22     hidden
-  Skates      sprite rollerskates  at -2.9,-2.8              order 21     hidden
+  Skates      sprite rollerskates  at -2.75,-2.8             order 21     hidden
   Ladder                       at -1.28,-1.52  turn -55.18   order 12     hidden
   # the gears
   Pit                          at 0.9,-6.5                   order 5      hidden   # top -3
   Gear1       sprite gear      at -1.1,-3.94                 order 11     hidden   # tips at -3
   Gear2       sprite gear      at 0.9,-3.94                  order 11     hidden
   Gear3       sprite gear      at 2.9,-3.94                  order 11     hidden
-  LeverBox                     at -4.3,-2.59                 order 11     hidden
-  Handle                       at -4.3,-2.22   turn 30       order 10     hidden
+  LeverBox                     at -3.95,-2.59                order 11     hidden
+  Handle                       at -3.95,-2.22  turn 30       order 10     hidden
   Stick                        at -1.75,-2.3                 order 21     hidden
   StickA      sprite sticka    at -1.5,-2.6                  order 21     hidden
   StickB      sprite sticka    at -1.5,-2.6    turn 90       order 21     hidden
@@ -57,7 +57,7 @@ props
   Spring                       at -0.5,-2.55                 order 19     hidden
   Bread                        at -2.05,-1.5                 order 21     hidden
   # particle effects: "show" plays one where it stands
-  Bump        group   at -4.2,-2.3                           hidden
+  Bump        group   at -3.95,-2.3                          hidden
     component ParticleEffect effect=Effects/Dust
   Ouch        group   at -3.2,0   scale 0.6                  hidden
     component ParticleEffect effect=Effects/Stars
@@ -68,8 +68,9 @@ props
 
 places
   offstage   -6.6,-3
-  start      -2.9,-3
+  start      -2.75,-3
   entry      -3.2,-3         # where each later corner begins
+  bylever    -3.0,-3         # the gears' corner begins by the lever
   onbench    3.9,0.7
   under      -2.5,-3         # below the clock
 
@@ -78,14 +79,13 @@ story intro
   + repeat Tick 8 in 3
   move Crow to 9.5,5.2 in 3.4 playing fly ease InOutSine
   + sound Caw after 1
-  + walk Hero to -3.6,-3 in 1.6 after 0.6
-  + steps in 1.6 after 0.6
+  + walk Hero to start in 2 after 0.6
+  + steps in 2 after 0.6
   anim Hero surprised
   anim Hero point
 
 story action
-  walk Hero to start in 1.4
-  + steps in 1.4
+  anim Hero point
   anim Hero think
 
 level intro
@@ -133,10 +133,10 @@ stage belt
     + move Skates to -2.3,-2.8 in 0.6 ease InQuad
     + rotate Skates to 0 in 0.2 after 0.4
     + sound SlideDown
-    move Hero to -3.2,-3 in 0.25
-    + move Skates to -3.2,-2.8 in 0.25
+    move Hero to -3.0,-3 in 0.25
+    + move Skates to -3.0,-2.8 in 0.25
     + order Bin 22
-    jump Hero to -4.2,-2.85 height 0.9 in 0.5
+    jump Hero to -3.95,-2.85 height 0.9 in 0.5
     + hide Skates after 0.2
     show Bump in 0.05
     + sound Thud
@@ -175,7 +175,7 @@ stage gears
     reset
     + hide Bench Belt Bin Crate
     + show Pit Gear1 Gear2 Gear3 LeverBox Handle
-    + place Hero at entry
+    + place Hero at bylever
     spin in 0.4
     spin in 0.4
     spin in 0.4
@@ -183,11 +183,11 @@ stage gears
 
   # The stop lever: the gears wind down and their teeth make stepping stones.
   pass Lever picture opt_clockworklever fade
-    place Hero at entry scale -1,1 in 0.05
+    place Hero at bylever scale -1,1 in 0.05
     anim Hero pull
     + rotate Handle to -30 in 0.4 after 0.2
     + sound Creak after 0.2
-    place Hero at entry scale 1,1 in 0.05
+    place Hero at bylever scale 1,1 in 0.05
     spin in 0.5
     spin in 0.8
     rotate Gear1 Gear3 to -45 in 1.2 ease OutSine
@@ -239,9 +239,9 @@ stage gears
     spin in 0.15
     spin in 0.15
     jump Hero to -1.1,-3 height 0.6 in 0.4
-    jump Hero to -3.5,-3 height 1.2 in 0.6
+    jump Hero to -3.2,-3 height 1.2 in 0.6
     show Bump in 0.05
-    + place Bump at -3.5,-3
+    + place Bump at -3.2,-3
     + sound Thud
     anim Hero sit track1 face/sad
 
@@ -295,9 +295,9 @@ stage soldiers
     + jump Soldier3 to 0.3,-1.88 hops 4 height 0.15 in 0.8
     + repeat StepWood 8 in 0.8
     + hide Trumpet after 0.6
-    jump Hero to -4.3,-3 height 0.8 in 0.5
+    jump Hero to -4.0,-3 height 0.8 in 0.5
     + show Ouch
-    + place Ouch at -3.6,-0.3
+    + place Ouch at -3.4,-0.3
     + sound Thud
     + shake 0.12 in 0.3
     anim Hero sit track1 face/sad
@@ -321,7 +321,7 @@ stage soldiers
     show Ouch in 0.05
     + place Ouch at -3.2,0.2
     + anim Hero surprised
-    jump BlockC to -4.2,-2.65 height 0.4 in 0.4
+    jump BlockC to -4.05,-2.65 height 0.4 in 0.4
     + rotate BlockC to 120 in 0.4
     + sound Thud after 0.3
     anim Hero sit track1 face/sad
