@@ -108,7 +108,35 @@ Outfit Guard() {
     return o;
 }
 
-std::vector<Outfit> Outfits() { return {King(), Guard()}; }
+Outfit Jailer() {
+    Outfit o{"CourtJailer", "jailer", "", "", "", ""};
+    // A brown leather cap, bushy grey eyebrows and a stubbly grey beard.
+    o.head = Face() + Path("M18 70 Q16 20 70 18 Q124 20 122 70 Q96 52 70 54 Q44 52 18 70 Z", "#7A4E2E") + Rect(60, 14, 20, 12, 6, "#5E3A22", 4) +
+             Path("M26 106 Q30 146 70 146 Q110 146 114 106 Q98 124 70 120 Q42 124 26 106 Z", "#A9A2B4", 5) +
+             Path("M30 70 L56 66 M84 66 L110 70", "none", 8);
+    // A brown jerkin over a grey shirt, a wide belt with a big buckle.
+    o.body = Rect(10, 6, 80, 96, 24, "#8A5A36") + Path("M36 6 L50 30 L64 6 Z", "#B7B2C4", 4) + Rect(10, 70, 80, 16, 4, "#3F3A52", 4) +
+             Rect(40, 68, 20, 20, 4, "#C9CEDC", 4) + Rect(10, 88, 80, 14, 10, "#5E3A22", 0);
+    o.arm = Rect(4, 4, 22, 56, 10, "#B7B2C4") + Circle(15, 64, 12, Pal::Skin);
+    o.leg = Rect(6, 4, 24, 50, 10, "#5E3A22") + Rect(2, 48, 34, 18, 8, Pal::Ink, 0);
+    return o;
+}
+
+Outfit Gardener() {
+    Outfit o{"CourtGardener", "gardener", "", "", "", ""};
+    // A wide straw hat, a ginger moustache, rosy cheeks.
+    o.head = Face() + Ellipse(70, 40, 72, 14, Pal::Yellow) + Path("M34 42 Q34 4 70 4 Q106 4 106 42 Z", Pal::Yellow) + Rect(34, 30, 72, 10, 0, Pal::Green, 0) +
+             Path("M42 108 Q56 98 70 104 Q84 98 98 108 Q84 114 70 110 Q56 114 42 108 Z", Pal::Orange, 4);
+    // A green apron with a pocket over a checked shirt.
+    o.body = Rect(10, 6, 80, 96, 24, Pal::Cream) + Line(30, 8, 30, 100, 4, "#E8A0A0") + Line(70, 8, 70, 100, 4, "#E8A0A0") +
+             Path("M22 30 L78 30 L84 104 L16 104 Z", "#4DBF7A") + Rect(38, 56, 24, 18, 4, "#3FA366", 4) + Line(22, 30, 10, 8, 5, "#3FA366") +
+             Line(78, 30, 90, 8, 5, "#3FA366");
+    o.arm = Rect(4, 4, 22, 56, 10, Pal::Cream) + Line(4, 30, 26, 30, 4, "#E8A0A0") + Circle(15, 64, 12, Pal::Skin);
+    o.leg = Rect(6, 4, 24, 50, 10, "#5A7A9E") + Rect(2, 48, 34, 18, 8, Pal::WoodDark, 4);
+    return o;
+}
+
+std::vector<Outfit> Outfits() { return {King(), Guard(), Jailer(), Gardener()}; }
 
 std::string CourtJson(const std::vector<Outfit>& outfits) {
     const std::string P = "Skeletons/Court/";
@@ -315,4 +343,6 @@ KESTRUN_KIT_THEME(Court) {
     theme.Piece("court", "map", [] { return CourtMap(300); }, 340, 250, true);
     theme.Piece("people", "court-king", [] { return CourtPerson("CourtKing", 280); }, 200, 290);
     theme.Piece("people", "court-guard", [] { return CourtPerson("CourtGuard", 280); }, 200, 290);
+    theme.Piece("people", "court-jailer", [] { return CourtPerson("CourtJailer", 280); }, 200, 290);
+    theme.Piece("people", "court-gardener", [] { return CourtPerson("CourtGardener", 280); }, 220, 290);
 }

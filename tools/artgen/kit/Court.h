@@ -39,7 +39,9 @@ std::string CourtMap(double width);
 
 // Skeletons/court.json: the hero's bones, face and animations dressed as the people
 // of the castle, one skin each: "CourtKing" (crown, white beard, red robe with an
-// ermine collar), "CourtGuard" (a silver helmet with a red plume, a red tunic).
+// ermine collar), "CourtGuard" (a silver helmet with a red plume, a red tunic),
+// "CourtJailer" (a leather cap, a stubbly grey beard, a brown jerkin), "CourtGardener"
+// (a straw hat, a ginger moustache, a green apron).
 void WriteCourtRig(const std::filesystem::path& res);
 // One of them standing, as a picture: `height` px to the top of the head.
 std::string CourtPerson(const std::string& skin, double height);
