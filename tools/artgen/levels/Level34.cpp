@@ -23,11 +23,10 @@ LevelArt::Picture Centred(const std::string& name, int halfW, int halfH, const s
 // the size of the backdrop, laid over it for the last stage.
 std::string Outside() {
     Kit::Backdrop o;
-    // A clear sky in flat bands (no sun under the top bar's numbers), soft clouds.
+    // A clear sky in flat bands: no sun or cloud under the top bar's numbers.
     const char* bands[] = {"#7FC4EA", "#94D0EF", "#A8DFF5", "#BDE8F7"};
     for (int i = 0; i < 4; ++i) o.Add(Rect(0, i * 220, BackdropW, 220, 0, bands[i], 0));
     o.Add(Rect(0, 880, BackdropW, BY(5.0) - 880, 0, "#D2F0FA", 0));
-    o.Add(At(BX(-3.5), BY(7.6), 1, Cloud(300, Pal::White, 4)) + At(BX(3.8), BY(6.8), 1, Cloud(260, Pal::White, 9)));
     o.Add(Hills(6.2, "#A9D98A", 34));
     // The lawn the maze stands on, its hedge rows going back into the distance.
     o.Add(Rect(0, BY(5.4), BackdropW, BY(-13) - BY(5.4), 0, "#9ED77A", 0) + Rect(0, BY(5.4), BackdropW, 10, 0, "#B5E393", 0));
