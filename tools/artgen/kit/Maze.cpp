@@ -31,7 +31,8 @@ std::string MazeRows(double near, unsigned seed) {
     const double rows[][3] = {{6.2, 0.5, 0.5}, {4.5, 0.7, 0.35}, {2.4, 0.95, 0.15}};
     for (int i = 0; i < 3; ++i) {
         const double y = near + rows[i][0], scale = rows[i][1];
-        std::string row;
+        // the lawn's shade along the row's foot, so the hedges stand on the grass
+        std::string row = Rect(-20, BY(y) - 12 * scale, BackdropW + 40, 26 * scale, 0, "#86C463", 0);
         Seeded rnd(seed + i);
         for (double x = -100; x < BackdropW + 100;) {
             const double w = rnd.Range(220, 420) * scale, gap = rnd.Range(60, 130) * scale;
