@@ -45,7 +45,7 @@ std::string Outside() {
 }  // namespace
 
 KESTRUN_LEVEL_ART(Level34) {
-    art.Backdrop(DungeonWall(-3.0, 34));
+    art.Backdrop(DungeonWall(-3.0, 12));
 
     art.Options({"fishingrod", "bars", "dungeonspoon", "cheese", "broom", "tiptoe", "torch", "dungeonmatch", "hand", "dungeonwheel", "palms",
                  "dungeonsoap", "dungeonlever", "flippers", "spring"});
