@@ -197,7 +197,7 @@ stage gardener
     move Girl to -0.6,-3 in 0.3
     + anim Girl sit for 0.3
     + anim Gardener fall
-    + jump Shears to 2.9,-2.9 height 1.2 in 0.7
+    + jump Shears to 4.3,-2.9 height 1.4 in 0.7
     + rotate Shears to 200 in 0.7
     show Dust in 0.05
     + place Dust at 0.2,-3
