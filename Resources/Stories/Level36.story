@@ -17,7 +17,7 @@ cast
 props
   Background  sprite bg   at 0,0            order 0
   Ship                    at 6.2,-1.3       order 8
-  Rock                    at 2.95,-1.9      order 9
+  Rock                    at 2.8,-1.9       order 9
   Rainbow                 at 3.6,-0.9       order 1   hidden
   # the tower, its door, and the dark inside
   Inside                  at -2.0,-3        order 10
@@ -80,7 +80,7 @@ places
   pour       -0.85,4.0
   gallery    0.3,4.0
   far        7.0,-1.3
-  near       5.6,-1.3
+  near       4.9,-1.3
 
 # First play: a ship's lamp out at sea, the lighthouse dark, the Crow laughing on its
 # rail; Zeraz sees the ship making for the rocks.
@@ -228,7 +228,7 @@ stage oil
     anim Hero point
     + sound Wind vol 0.5
     anim Hero think
-    + move Ship to 5.3,-1.3 in 1.6 ease InOutSine
+    + move Ship to 4.6,-1.3 in 1.6 ease InOutSine
 
   # Oil from the barrel at the foot of the tower: he hauls it up on the pulley,
   # fills the lamp, and the flame lights.
@@ -301,7 +301,7 @@ stage oil
 stage lens
   intro
     reset
-    + move Ship to 5.0,-1.3 in 1.6 ease InOutSine
+    + move Ship to 4.3,-1.3 in 1.6 ease InOutSine
     anim Hero point
     + sound Bell vol 0.6
     anim Hero think
@@ -357,7 +357,7 @@ stage lens
     hide Sandpaper in 0.05
     + fade Beam to 0.15 in 0.4
     anim Hero surprised track1 face/scared
-    + move Ship to 4.8,-1.3 in 1.2
+    + move Ship to 4.1,-1.3 in 1.2
     sad Hero
 
   # A feather duster only stirs up a cloud of soot: he sneezes, the lens stays grimy.
@@ -370,5 +370,5 @@ stage lens
     + hide Duster
     anim Hero surprised track1 face/sad
     + sound Pop after 0.3
-    + move Ship to 4.8,-1.3 in 1.2
+    + move Ship to 4.1,-1.3 in 1.2
     sad Hero

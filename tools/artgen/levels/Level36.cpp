@@ -28,7 +28,13 @@ KESTRUN_LEVEL_ART(Level36) {
     b.Add(Ground(GroundKind::Rock, -3.0, 36, {{2.4, 9.0}}));
     b.Add(Faded(0.4, Rect(0, BY(-3.0) - 20, BX(2.4) + 10, BackdropH - BY(-3.0) + 20, 0, "#1F1A3A", 0)));  // the shore at night
     b.Add(At(BX(-4.9), BY(-3.0), 1, Rocks(160, 36)));
-    for (int i = 0; i < 5; ++i) b.Add(At(BX(2.45) + (i % 2) * 30, BY(-3.0 - i * 1.1) + 40, 1, Rock(160 - i * 10, "#6E6890", 36 + i)));  // the shore's edge
+    // the shore drops into the sea in a jagged rock face
+    b.Add(Path("M" + Num(BX(2.2)) + " " + Num(BY(-3.0)) + " L" + Num(BX(2.7)) + " " + Num(BY(-3.3)) + " L" + Num(BX(2.5)) + " " +
+                   Num(BY(-4.6)) + " L" + Num(BX(2.9)) + " " + Num(BY(-5.8)) + " L" + Num(BX(2.6)) + " " + Num(BY(-7.4)) + " L" +
+                   Num(BX(3.0)) + " " + Num(BY(-9.0)) + " L" + Num(BX(2.7)) + " " + Num(BY(-11.0)) + " L" + Num(BX(3.1)) + " " +
+                   Num(BY(-13.2)) + " L" + Num(BX(1.8)) + " " + Num(BY(-13.2)) + " L" + Num(BX(1.8)) + " " + Num(BY(-3.0)) + " Z",
+               "#5E5878", 8));
+    b.Add(At(BX(2.3), BY(-3.0) + 16, 1, Rock(150, "#6E6890", 36)));
     art.Backdrop(b);
 
     art.Options({"lighthouseoilcan", "pushhand", "lighthousekick", "lantern", "lighthousematches", "lighthousedark", "lighthousepulley",
