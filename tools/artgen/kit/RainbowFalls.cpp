@@ -104,19 +104,20 @@ std::string RainbowFallsCurtain(double width, double height) {
 std::string RainbowFallsEagle(double height, int mood) {
     const double s = height / 260;
     std::string t;
-    if (mood == 1) {  // wings flung up and out
+    if (mood == 1 || mood == 3) {  // wings flung up and out
         t += Path("M-10 -170 Q-150 -300 -190 -200 Q-160 -190 -170 -160 Q-130 -160 -120 -130 Q-70 -140 -40 -120 Z", EagleBrown);
         t += Path("M20 -170 Q160 -300 200 -200 Q170 -190 180 -160 Q140 -160 130 -130 Q80 -140 50 -120 Z", EagleBrown);
     }
     t += Path("M40 -40 L90 -6 L60 -10 Z", EagleDark) + Path("M30 -40 L80 0 L40 -4 Z", EagleDark);  // the tail
     t += Path("M-50 -60 Q-70 -150 -20 -190 Q40 -200 60 -130 Q70 -60 40 -30 Q0 -10 -50 -60 Z", EagleBrown);  // the body
-    if (mood != 1) t += Path("M-10 -150 Q50 -150 60 -80 Q50 -40 20 -40 Q30 -100 -10 -150 Z", EagleDark, 5);  // the folded wing
+    if (mood != 1 && mood != 3) t += Path("M-10 -150 Q50 -150 60 -80 Q50 -40 20 -40 Q30 -100 -10 -150 Z", EagleDark, 5);  // the folded wing
     for (double x : {-20.0, 10.0}) t += Line(x, -36, x - 4, 0, 8, Beak) + Line(x - 14, 0, x + 8, 0, 8, Beak);  // legs and toes
     const double tilt = mood == 2 ? 18 : 0;
+    const bool pleased = mood == 2 || mood == 3;
     std::string head = Path("M-70 -20 Q-80 -80 -20 -86 Q30 -80 34 -30 Q20 0 -20 6 Q-60 6 -70 -20 Z", Pal::White);  // the white head
     head += Path("M-68 -40 Q-110 -40 -116 -16 Q-100 -22 -92 -8 Q-76 -16 -66 -24 Z", Beak, 5);                   // the hooked beak
     if (mood == 1) head += Path("M-72 -20 L-104 -4 L-74 -10 Z", Pal::Red, 4);                                   // screeching
-    if (mood == 2)
+    if (pleased)
         head += Path("M-46 -50 Q-36 -60 -26 -50", "none", 5);
     else
         head += Circle(-36, -50, 9, Pal::Ink, 0) + Line(-54, -66, -20, mood == 1 ? -54 : -62, 6);  // the eye and its brow

@@ -25,7 +25,8 @@ std::string RainbowFallsStone(double width, unsigned seed = 1);
 // to see through.
 std::string RainbowFallsCurtain(double width, double height);
 // The eagle standing, facing left, `height` px: mood 0 watchful, 1 screeching with its
-// wings spread, 2 pleased (eyes smiling, head bowed).
+// wings spread, 2 pleased (eyes smiling, head bowed), 3 pleased with its wings spread
+// (flying, a friend).
 std::string RainbowFallsEagle(double height, int mood);
 // Its nest of sticks with two eggs, standing on y = 0, `width` px.
 std::string RainbowFallsNest(double width);
