@@ -242,7 +242,7 @@ stage nest
 
   # Creeping past: the eagle rears up screeching, and she scurries back.
   fail Tiptoe
-    move Girl to 1.0,-3.0 in 1.6 playing sneak
+    move Girl to 0.1,-3.0 in 1.4 playing sneak
     hide Eagle in 0.05
     + show EagleAngry
     + sound Caw

@@ -6,7 +6,7 @@
 use Common
 save him
 
-# Where things stand: every scene's path is at y -3 but the chasm's, at y -2.2 with
+# Where things stand: every scene's path is at y -3 but the chasm's, at y -1.6 with
 # the gap over x -0.6..2.4; the scarecrow's head is 2.46 above its foot; the
 # overhang's icicles hang from y 2.6, 1.5 long; the wolves sit at x 1.8 and 3.4.
 cast
@@ -34,7 +34,7 @@ props
   # the chasm
   Chasm                        at 0,0        order 5   hidden
   EagleFly                     at -7.0,4.0   scale -1,1      order 22  hidden
-  Rope                         at -1.1,-1.3  order 22  hidden
+  Rope                         at -1.1,-0.7  order 22  hidden
   # the wolves
   Ridge                        at 0,0        order 5   hidden
   Wolf1Howl  sprite wolfhowl   at 1.8,-3     order 15  hidden
@@ -71,8 +71,8 @@ places
   offstage   -6.5,-3
   start      -4.2,-3
   stand      -1.8,-3
-  ledge      -1.6,-2.2
-  far        3.6,-2.2
+  ledge      -1.6,-1.6
+  far        3.6,-1.6
 
 # First play: thunder over black peaks; the Crow flies by with the egg, laughing.
 story intro
@@ -220,7 +220,7 @@ stage chasm
     reset
     + hide Gate Scarecrow Hat Icy Icicle3
     + show Chasm Rain
-    + place Hero at -4.2,-2.2 scale 0.75,0.75
+    + place Hero at -4.2,-1.6 scale 0.75,0.75
     walk Hero to ledge in 1.2
     + steps in 1.2
     anim Hero think
@@ -232,7 +232,7 @@ stage chasm
     + sound Chime
     show EagleFly in 0.05
     + place EagleFly at -7.0,4.0
-    move EagleFly to -1.55,-0.2 in 1.4 ease OutSine
+    move EagleFly to -1.55,0.4 in 1.4 ease OutSine
     + sound Whoosh
     move EagleFly by 5.2,0.6 in 1.6 ease InOutSine
     + move Hero by 5.2,0.6 in 1.6 ease InOutSine
@@ -244,10 +244,10 @@ stage chasm
 
   # A jump: he catches the far edge by his fingers and slides down to a ledge.
   fail Spring
-    jump Hero to 2.0,-4.3 height 1.2 in 0.8
+    jump Hero to 2.0,-3.7 height 1.2 in 0.8
     + sound Boing
     anim Hero climb for 1.2 speed 0.3 track1 face/scared
-    move Hero to 2.0,-5.0 in 0.6 ease InQuad
+    move Hero to 2.0,-4.3 in 0.6 ease InQuad
     + sound SlideDown
     sad Hero
 
@@ -255,7 +255,7 @@ stage chasm
   fail Rope
     appear Rope in 0.2
     anim Hero throw
-    + move Rope to 1.4,-1.6 in 0.6 ease OutSine after 0.3
+    + move Rope to 1.4,-1.0 in 0.6 ease OutSine after 0.3
     + rotate Rope to 90 in 0.6 after 0.3
     move Rope to 1.2,-6.0 in 0.6 ease InQuad
     + sound SlideDown
@@ -314,8 +314,8 @@ stage wolves
     + sound Growl
     walk Hero to -0.6,-3 in 0.8
     + steps in 0.8
-    move Wolf1Happy to 0.4,-3 in 0.5
-    + move Wolf2Happy to 1.4,-3 in 0.5
+    move Wolf1Happy to 0.8,-3 in 0.5
+    + move Wolf2Happy to 1.9,-3 in 0.5
     anim Hero surprised
     + repeat Squeak 2 in 0.8
     sad Hero

@@ -51,8 +51,8 @@ KESTRUN_LEVEL_ART(Level38) {
     art.Pictures({
         Scene("gate", DarkPassGround(-3.0, -8, 8, 1) + Crags(-4.6, 4.7, 38)),
         Scene("icy", DarkPassGround(-3.0, -8, 8, 2) + Crags(-5.0, 5.2, 40) + At(BX(1.2), BY(2.6), 1, DarkPassOverhang(760, 38))),
-        Scene("chasm", Chasm(-0.6, 2.4, -2.2) + DarkPassGround(-2.2, -8, -0.6, 3) + DarkPassGround(-2.2, 2.4, 8, 4) +
-                           At(BX(-4.8), BY(-2.2) + 10, 1, DarkPassCrag(260, 380, 44))),
+        Scene("chasm", Chasm(-0.6, 2.4, -1.6) + DarkPassGround(-1.6, -8, -0.6, 3) + DarkPassGround(-1.6, 2.4, 8, 4) +
+                           At(BX(-4.8), BY(-1.6) + 10, 1, DarkPassCrag(260, 380, 44))),
         Scene("ridge", DarkPassGround(-3.0, -8, 8, 5) + Crags(-5.2, 5.0, 46)),
         Scene("roost", DarkPassGround(-3.0, -8, 8, 6) + At(BX(4.4), BY(-3.0) + 10, 1, DarkPassCrag(280, 560, 50))),
         Centred("scarecrow", 300, 700, DarkPassScarecrow(320)),
