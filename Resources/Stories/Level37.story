@@ -62,6 +62,8 @@ props
     component ParticleEffect effect=Effects/SmokePuff
   Cheers   group               at 4.4,-1.0              hidden
     component ParticleEffect effect=Effects/Stars
+  FeatherGlint group           at -0.6,-2.9             hidden
+    component ParticleEffect effect=Effects/Sparkle
 
 places
   offstage   -6.5,-3.4
@@ -211,7 +213,7 @@ stage nest
   intro
     reset
     + hide River Stone1 Stone2 Stone3 CurtainScene Curtain Leaf
-    + show NestScene Nest Eagle Feather
+    + show NestScene Nest Eagle Feather FeatherGlint
     + fade Girl to 1 in 0.01
     + place Girl at ledge scale 0.75,0.75
     walk Girl to start in 1.2
@@ -225,8 +227,9 @@ stage nest
     + steps in 0.8
     anim Girl sit for 0.4
     + move Feather to -0.8,-1.9 in 0.4 after 0.2
-    walk Girl to 0.9,-3.0 in 1.0
-    + move Feather by 2.1,0 in 1.0
+    + hide FeatherGlint after 0.2
+    walk Girl to 0.5,-3.0 in 1.0
+    + move Feather by 1.7,0 in 1.0
     + steps in 1.0
     anim Girl point
     + move Feather to 2.3,-0.9 in 0.6
@@ -271,7 +274,7 @@ stage nest
 stage bridge
   intro
     reset
-    + hide River Stone1 Stone2 Stone3 CurtainScene Curtain Leaf NestScene Nest EagleHappy
+    + hide River Stone1 Stone2 Stone3 CurtainScene Curtain Leaf NestScene Nest EagleHappy FeatherGlint
     + show Gorge Bridge Cliffs
     + fade Girl to 1 in 0.01
     + place Girl at -5.8,-3.0 scale 0.75,0.75

@@ -37,6 +37,11 @@ std::string RiverScene() {
     s += At(BX(5.7), BY(-0.9), 1, RainbowFallsCurtain(460, BY(-13.2) - BY(-0.9)), 180);  // the fall, seen from its lip
     s += Rect(BX(3.4), BY(-0.9) - 4, 460, 40, 16, "#E9F8FC", 6);
     s += GrassFrom(-3.0, -8, 3.4);
+    Seeded r(370);
+    for (int i = 0; i < 9; ++i) {
+        const double x = r.Range(-5.6, 3.0), y = r.Range(-3.3, -4.3);
+        s += At(BX(x), BY(y), 1, i % 3 ? GrassTuft(r.Range(30, 50)) : Flower(r.Range(50, 70), i % 2 ? Pal::Pink : Pal::Yellow));
+    }
     s += At(BX(3.4), BY(-3.0), 1, Rock(120, Pal::StoneDark, 3)) + At(BX(3.25), BY(-1.75), 1, Rock(70, Pal::Stone, 6));
     s += At(BX(2.5), BY(0.3), 1, TreeRound(380, Pal::Grass, 4));
     s += Path("M" + Num(BX(2.45)) + " " + Num(BY(-0.2)) + " Q" + Num(BX(2.9)) + " " + Num(BY(-0.6)) + " " + Num(BX(3.2)) + " " + Num(BY(-1.35)) +
@@ -57,6 +62,7 @@ std::string CurtainScene() {
     s += At(BX(0.8), BY(-3.0), 1, CaveMouth(440));
     s += Rect(0, BY(-3.0), BackdropW, BY(-13.2) - BY(-3.0), 0, "#6E6890", 8) + Rect(0, BY(-3.0), BackdropW, 26, 0, "#9A94B0", 0);
     for (double x : {-5.6, -3.1, 4.0}) s += At(BX(x), BY(-3.0), 1, Fern(150));
+    for (int i = 0; i < 8; ++i) s += At(BX(r.Range(-5.5, 5.5)), BY(r.Range(-3.3, -4.4)), 1, Rock(r.Range(40, 70), "#8A84A0", 30 + i));
     return s;
 }
 
@@ -70,6 +76,8 @@ std::string NestScene() {
               "#857AA0", 8);
     s += RockFrom(-3.0, -8, 8, "#6E6890");
     s += At(BX(-4.6), BY(-3.0), 1, Rock(140, Pal::StoneDark, 8)) + At(BX(4.6), BY(-3.0), 1, Rock(120, Pal::Stone, 9));
+    Seeded r(372);
+    for (int i = 0; i < 8; ++i) s += At(BX(r.Range(-5.5, 5.5)), BY(r.Range(-3.3, -4.4)), 1, Rock(r.Range(40, 70), "#857AA0", 40 + i));
     return s;
 }
 
@@ -99,6 +107,7 @@ std::string CliffsScene() {
         const double x0 = side < 0 ? -8.0 : 3.6, x1 = side < 0 ? -3.6 : 8.0;
         s += RockFrom(-3.0, x0, x1, "#8A7A9E");
         s += At(BX(side < 0 ? -5.0 : 5.0), BY(-3.0), 1, Bush(130, Pal::GrassDark));
+        s += At(BX(side < 0 ? -4.2 : 4.3), BY(-3.5), 1, GrassTuft(40)) + At(BX(side < 0 ? -5.2 : 5.1), BY(-4.1), 1, Flower(60, Pal::Pink));
     }
     return s;
 }
@@ -127,7 +136,7 @@ KESTRUN_LEVEL_ART(Level37) {
         Centred("eagleangry", 440, 580, RainbowFallsEagle(270, 1)),
         Centred("eaglehappy", 300, 580, RainbowFallsEagle(270, 2)),
         Centred("nest", 240, 140, RainbowFallsNest(220)),
-        Centred("feather", 100, 60, RainbowFallsFeather(80)),
+        Centred("feather", 140, 80, RainbowFallsFeather(120)),
         Centred("bridge", 1020, 1020, RainbowFallsBridge(370, 40)),
         Centred("crowfeather", 90, 50, CrowFeather(80)),
     });
