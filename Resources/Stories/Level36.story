@@ -56,7 +56,7 @@ props
     component ParticleEmitter looping=false duration=0.1 rate=0 bursts=[{"time":0,"count":16}] maxParticles=20 shape=Line shapeSize=[0.2,1.4] direction=0 spread=140 speed=[1.2,3] lifetime=[0.4,0.8] size=[0.06,0.12] gravity=[0,-6] sprite=Art/Effects/puff.svg colors=["#FFFFFF","#F4F8FA"] sortingOrder=24
   Dizzy    group          at -2.6,-1.2                hidden
     component ParticleEffect effect=Effects/Stars
-  Steam    group          at -2.0,5.0                 hidden
+  Steam    group          at -2.0,5.0       scale 0.45  hidden
     component ParticleEffect effect=Effects/Steam
   Splash   group          at -2.0,4.5                 hidden
     component ParticleEffect effect=Effects/Splash
