@@ -153,7 +153,7 @@ KESTRUN_KIT_THEME(DarkPass) {
     theme.Item("darkpassscarecrow", [] { return At(100, 196, 1, Scarecrow(190)); });
     theme.Piece("backdrop", "dark-pass-sky", [] { return At(-BackdropW / 2.0, -BackdropH, 1, DarkPassSky(1).body); }, BackdropW, BackdropH);
     theme.Piece("rock", "dark-pass-crag", [] { return DarkPassCrag(300, 400); }, 300, 400);
-    theme.Piece("rock", "dark-pass-overhang", [] { return At(0, 260, 1, DarkPassOverhang(500)) + At(60, 260, 1, DarkPassIcicle(120)); }, 500, 400);
+    theme.Piece("rock", "dark-pass-overhang", [] { return At(0, -130, 1, DarkPassOverhang(500)) + At(60, -130, 1, DarkPassIcicle(120)); }, 500, 400);
     theme.Piece("people", "dark-pass-scarecrow", [] { return DarkPassScarecrow(320); }, 260, 330);
     theme.Piece("animal", "dark-pass-wolves",
                 [] { return At(-300, 0, 1, DarkPassWolf(160, 0)) + At(-100, 0, 1, DarkPassWolf(160, 1)) + At(100, 0, 1, DarkPassWolf(160, 2)) +
