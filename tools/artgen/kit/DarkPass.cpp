@@ -151,13 +151,13 @@ KESTRUN_KIT_THEME(DarkPass) {
     theme.Item("darkpasshowl", [] { return At(110, 186, 1, DarkPassWolf(170, 0)) + Path("M40 40 q-12 12 0 24 M24 30 q-18 22 0 44", "none", 6); });
     theme.Item("darkpassbuttons", ItemButtons);
     theme.Item("darkpassscarecrow", [] { return At(100, 196, 1, Scarecrow(190)); });
-    theme.Piece("backdrop", "dark-pass-sky", [] { return At(-BackdropW / 2.0, -BackdropH, 1, DarkPassSky(1).body); }, BackdropW, BackdropH);
-    theme.Piece("rock", "dark-pass-crag", [] { return DarkPassCrag(300, 400); }, 300, 400);
-    theme.Piece("rock", "dark-pass-overhang", [] { return At(0, -130, 1, DarkPassOverhang(500)) + At(60, -130, 1, DarkPassIcicle(120)); }, 500, 400);
-    theme.Piece("people", "dark-pass-scarecrow", [] { return DarkPassScarecrow(320); }, 260, 330);
-    theme.Piece("animal", "dark-pass-wolves",
+    theme.Piece("backdrop", "dark-pass", [] { return At(-BackdropW / 2.0, -BackdropH, 1, DarkPassSky(1).body); }, BackdropW, BackdropH);
+    theme.Piece("pass", "crag", [] { return DarkPassCrag(300, 400); }, 300, 400);
+    theme.Piece("pass", "overhang", [] { return At(0, -130, 1, DarkPassOverhang(500)) + At(60, -130, 1, DarkPassIcicle(120)); }, 500, 400);
+    theme.Piece("pass", "scarecrow", [] { return DarkPassScarecrow(320); }, 260, 330);
+    theme.Piece("pass", "wolves",
                 [] { return At(-300, 0, 1, DarkPassWolf(160, 0)) + At(-100, 0, 1, DarkPassWolf(160, 1)) + At(100, 0, 1, DarkPassWolf(160, 2)) +
                             At(300, 0, 1, DarkPassWolf(160, 3)); },
                 780, 200);
-    theme.Piece("building", "dark-pass-fortress", [] { return DarkPassFortress(400); }, 420, 600);
+    theme.Piece("pass", "fortress", [] { return DarkPassFortress(400); }, 420, 600);
 }

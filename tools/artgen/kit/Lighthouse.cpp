@@ -261,13 +261,13 @@ KESTRUN_KIT_THEME(Lighthouse) {
     theme.Item("lighthousecloth", ItemCloth);
     theme.Item("lighthousesandpaper", ItemSandpaper);
     theme.Item("lighthouseduster", ItemDuster);
-    theme.Piece("building", "lighthouse-inside", [] { return LighthouseInside(460, 700); }, 460, 700);
-    theme.Piece("building", "lighthouse-front", [] { return LighthouseFront(460, 700) + At(-170, 0, 1, LighthouseDoor(120, 196, true)); }, 460, 700);
-    theme.Piece("building", "lighthouse-lamp-room",
+    theme.Piece("coast", "inside", [] { return LighthouseInside(460, 700); }, 460, 700);
+    theme.Piece("coast", "front", [] { return LighthouseFront(460, 700) + At(-170, 0, 1, LighthouseDoor(120, 196, true)); }, 460, 700);
+    theme.Piece("coast", "lamp-room",
                 [] { return LighthouseLampRoom(560) + At(0, -14, 1, LighthouseLamp(200)) + At(0, -100, 1, LighthouseFlame(50)); }, 560, 460);
-    theme.Piece("building", "lighthouse-beam", [] { return At(-200, 0, 1, LighthouseBeam(400, 160)); }, 400, 200, true);
-    theme.Piece("building", "lighthouse-oil-tank", [] { return LighthouseOilTank(160) + At(0, -20, 1, LighthouseOil(60)); }, 120, 170);
-    theme.Piece("building", "lighthouse-pulley", [] { return At(-80, -100, 1, LighthousePulley(160)) + At(60, -100, 1, LighthouseBarrel(80)); }, 200, 150);
-    theme.Piece("building", "lighthouse-grime", [] { return LighthouseGrime(150) + At(0, 100, 1, LighthouseScratches(150)); }, 160, 320, true);
-    theme.Piece("vehicle", "lighthouse-ship", [] { return LighthouseShip(400); }, 420, 380);
+    theme.Piece("coast", "beam", [] { return At(-200, 0, 1, LighthouseBeam(400, 160)); }, 400, 200, true);
+    theme.Piece("coast", "oil-tank", [] { return LighthouseOilTank(160) + At(0, -20, 1, LighthouseOil(60)); }, 120, 170);
+    theme.Piece("coast", "pulley", [] { return At(-80, -100, 1, LighthousePulley(160)) + At(60, -100, 1, LighthouseBarrel(80)); }, 200, 150);
+    theme.Piece("coast", "grime", [] { return LighthouseGrime(150) + At(0, 100, 1, LighthouseScratches(150)); }, 160, 320, true);
+    theme.Piece("coast", "ship", [] { return LighthouseShip(400); }, 420, 380);
 }

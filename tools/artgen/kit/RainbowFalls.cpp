@@ -180,12 +180,12 @@ KESTRUN_KIT_THEME(RainbowFalls) {
     theme.Item("rainbowfallsblue", [] { return Card(Pal::Blue, false, false); });
     theme.Item("rainbowfallsred", [] { return Card(Pal::Red, true, false); });
     theme.Item("rainbowfallsyellow", [] { return Card(Pal::Yellow, false, true); });
-    theme.Piece("backdrop", "rainbow-falls-sky", [] { return At(-BackdropW / 2.0, -BackdropH, 1, RainbowFallsSky(1).body); }, BackdropW, BackdropH);
-    theme.Piece("water", "rainbow-falls-river", [] { return At(-200, -160, 1, RainbowFallsRiver(400, 160)) + At(0, -60, 1, RainbowFallsWade(120)); }, 400, 170);
-    theme.Piece("water", "rainbow-falls-stone", [] { return RainbowFallsStone(160); }, 170, 60);
-    theme.Piece("water", "rainbow-falls-curtain", [] { return RainbowFallsCurtain(200, 360); }, 220, 370);
-    theme.Piece("animal", "rainbow-falls-eagle", [] { return At(-130, 0, 1, RainbowFallsEagle(240, 0)) + At(130, 0, 1, RainbowFallsEagle(240, 1)); }, 480, 260);
-    theme.Piece("animal", "rainbow-falls-eagle-pleased", [] { return RainbowFallsEagle(240, 2) + At(0, 0, 1, RainbowFallsNest(200)); }, 260, 260);
-    theme.Piece("plant", "rainbow-falls-leaf", [] { return RainbowFallsLeaf(240); }, 260, 220);
-    theme.Piece("building", "rainbow-falls-bridge", [] { return RainbowFallsBridge(300, 50); }, 900, 460);
+    theme.Piece("backdrop", "rainbow-falls", [] { return At(-BackdropW / 2.0, -BackdropH, 1, RainbowFallsSky(1).body); }, BackdropW, BackdropH);
+    theme.Piece("falls", "river", [] { return At(-200, -160, 1, RainbowFallsRiver(400, 160)) + At(0, -60, 1, RainbowFallsWade(120)); }, 400, 170);
+    theme.Piece("falls", "stone", [] { return RainbowFallsStone(160); }, 170, 60);
+    theme.Piece("falls", "curtain", [] { return RainbowFallsCurtain(200, 360); }, 220, 370);
+    theme.Piece("falls", "eagle", [] { return At(-130, 0, 1, RainbowFallsEagle(240, 0)) + At(130, 0, 1, RainbowFallsEagle(240, 1)); }, 480, 260);
+    theme.Piece("falls", "eagle-nest", [] { return RainbowFallsEagle(240, 2) + At(0, 0, 1, RainbowFallsNest(200)); }, 260, 260);
+    theme.Piece("falls", "leaf", [] { return RainbowFallsLeaf(240); }, 260, 220);
+    theme.Piece("falls", "bridge", [] { return RainbowFallsBridge(300, 50); }, 900, 460);
 }
