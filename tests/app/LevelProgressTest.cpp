@@ -4,6 +4,7 @@
 // Written against the shipped level count, so they follow the game as it grows.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,12 +33,22 @@ protected:
     Kestrun::LevelData Record() { return Kestrun::LevelData::FromJson(StoredLevelRecord(), -1); }
 };
 
-// Where a player who comes back to the level list stands: the current level's number.
-class TheLevelList : public LevelProgress, public ::testing::WithParamInterface<int> {};
+// Where a player who comes back to the level list stands: the current level, counted
+// from the start or from the end of the shipped list (the test names stay the same as
+// the game grows, so ctest's list of them does too).
+struct Standing {
+    const char* name;
+    int fromStart;  // 1: the first level; 0: counted from the end instead
+    int fromEnd;    // 0: the last level, 1: the one before it
+    int Level() const { return fromStart > 0 ? fromStart : Testing::ShippedLevelCount() - fromEnd; }
+};
+void PrintTo(const Standing& s, std::ostream* out) { *out << s.name << " (level " << s.Level() << ")"; }
+
+class TheLevelList : public LevelProgress, public ::testing::WithParamInterface<Standing> {};
 
 TEST_P(TheLevelList, OpensScrolledSoTheCurrentLevelsTileIsInView) {
     const int levels = Testing::ShippedLevelCount();
-    const int current = GetParam();
+    const int current = GetParam().Level();
     StartGame(Testing::LevelRecord(current - 1, current - 1, current - 2, levels));
     if (HasFatalFailure()) return;
     WaitForTheMenu();
@@ -77,8 +88,9 @@ TEST_P(TheLevelList, OpensScrolledSoTheCurrentLevelsTileIsInView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtTheStartAndNearTheEnd, TheLevelList,
-                         ::testing::Values(1, 2, Testing::ShippedLevelCount() - 1, Testing::ShippedLevelCount()),
-                         [](const ::testing::TestParamInfo<int>& p) { return "Level" + std::to_string(p.param); });
+                         ::testing::Values(Standing{"First", 1, 0}, Standing{"Second", 2, 0},
+                                           Standing{"NextToLast", 0, 1}, Standing{"Last", 0, 0}),
+                         [](const ::testing::TestParamInfo<Standing>& p) { return std::string(p.param.name); });
 
 TEST_F(LevelProgress, TheLastLevelsWinLeadsBackToTheFirstAndTheRecordStaysSound) {
     const int levels = Testing::ShippedLevelCount();
