@@ -3,8 +3,6 @@
 #include <sqlite3.h>
 
 #include <cstdio>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "tests/support/RunCommand.h"
@@ -49,11 +47,9 @@ TEST(KestrunCli, HeadlessRunKeepsTheRecordsInTheirStoredForm) {
         EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
         auto db = data.Path() / "preferences.sqlite";
         EXPECT_EQ(StoredString(db, "Data"), c.user) << c.seconds;
-        // The level record counts the levels the shipped game has.
-        const int levels =
-            nlohmann::json::parse(std::ifstream(std::string(KESTRUN_RESOURCES) + "/0GameConfig/GameConfig.json"))["levelCount"];
-        EXPECT_EQ(StoredString(db, "DataLevelNormal"), R"({"lastProcessing":0,"current":0,"lastWin":-1,"count":)" +
-                                                           std::to_string(levels) + R"(,"maxStageIndex":0,"playedStageIndex":0})");
+        // The level record counts the forty levels of the whole journey.
+        EXPECT_EQ(StoredString(db, "DataLevelNormal"),
+                  R"({"lastProcessing":0,"current":0,"lastWin":-1,"count":40,"maxStageIndex":0,"playedStageIndex":0})");
     }
 }
 
