@@ -161,13 +161,13 @@ std::string FortressFarHome(double width) {
 KESTRUN_KIT_THEME(Fortress) {
     using namespace Art;
     using namespace Art::Kit;
-    theme.Piece("building", "fortress-wall", [] { return FortressWall(600, 420, 0, 180); }, 620, 480);
-    theme.Piece("building", "fortress-portcullis", [] { return FortressPortcullis(180, 240); }, 200, 250);
-    theme.Piece("plant", "fortress-thorns", [] { return FortressThorns(400); }, 420, 150);
-    theme.Piece("thing", "fortress-rope", [] { return FortressRope(400); }, 120, 440);
-    theme.Piece("animal", "fortress-magpie", [] { return FortressMagpie(120); }, 200, 130);
-    theme.Piece("animal", "fortress-owl", [] { return FortressOwl(220); }, 200, 230);
-    theme.Piece("animal", "fortress-owl-asleep", [] { return FortressOwl(220, 1); }, 200, 230);
-    theme.Piece("animal", "fortress-owl-angry", [] { return FortressOwl(220, 2); }, 360, 230);
-    theme.Piece("building", "fortress-far-home", [] { return FortressFarHome(400); }, 420, 200);
+    theme.Piece("building", "fort-wall", [] { return FortressWall(600, 420, 0, 180); }, 620, 480);
+    theme.Piece("building", "portcullis", [] { return FortressPortcullis(180, 240); }, 200, 250);
+    theme.Piece("plant", "thorns", [] { return FortressThorns(400); }, 420, 150);
+    theme.Piece("thing", "keep-rope", [] { return FortressRope(400); }, 120, 440);
+    theme.Piece("animal", "magpie", [] { return FortressMagpie(120); }, 200, 130);
+    theme.Piece("animal", "owl-awake", [] { return FortressOwl(220); }, 200, 230);
+    theme.Piece("animal", "owl-asleep", [] { return FortressOwl(220, 1); }, 200, 230);
+    theme.Piece("animal", "owl-angry", [] { return FortressOwl(220, 2); }, 360, 230);
+    theme.Piece("building", "far-home", [] { return FortressFarHome(400); }, 420, 200);
 }

@@ -177,17 +177,18 @@ std::string HomecomingPhotoFrame(double width, double height) {
 }  // namespace Art::Kit
 
 KESTRUN_KIT_THEME(Homecoming) {
+    static constexpr const char* JunkNames[] = {"junk-pot", "junk-wheel", "junk-kettle", "junk-frame", "junk-cup"};
     using namespace Art;
     using namespace Art::Kit;
     theme.Item("homecomingspoon", ItemSpoon);
     theme.Item("homecominggoldenspoon", ItemGoldenSpoon);
     theme.Item("homecomingmarbles", ItemMarbles);
-    theme.Piece("thing", "homecoming-nest", [] { return HomecomingNest(300); }, 340, 150);
-    for (int k = 0; k < 5; ++k) theme.Piece("thing", "homecoming-junk-" + std::to_string(k), [k] { return HomecomingJunk(k, 100); }, 160, 120);
-    theme.Piece("thing", "homecoming-spoon", [] { return HomecomingSpoon(160, true); }, 180, 60, true);
-    theme.Piece("thing", "homecoming-marble", [] { return HomecomingMarble(30, Pal::Blue); }, 70, 70, true);
-    theme.Piece("animal", "homecoming-chick", [] { return HomecomingChick(160); }, 200, 180);
-    theme.Piece("thing", "homecoming-egg-halves", [] { return At(-100, -200, 1, HomecomingEggHalf(true)) + At(-100, -170, 1, HomecomingEggHalf(false)); }, 140, 190);
-    theme.Piece("plant", "homecoming-garden", [] { return HomecomingGarden(400); }, 420, 120);
-    theme.Piece("thing", "homecoming-flag", [] { return HomecomingFlag(200); }, 120, 220);
+    theme.Piece("thing", "crow-nest", [] { return HomecomingNest(300); }, 340, 150);
+    for (int k = 0; k < 5; ++k) theme.Piece("thing", std::string(JunkNames[k]), [k] { return HomecomingJunk(k, 100); }, 160, 120);
+    theme.Piece("thing", "gold-spoon", [] { return HomecomingSpoon(160, true); }, 180, 60, true);
+    theme.Piece("thing", "marble", [] { return HomecomingMarble(30, Pal::Blue); }, 70, 70, true);
+    theme.Piece("animal", "chick", [] { return HomecomingChick(160); }, 200, 180);
+    theme.Piece("thing", "egg-halves", [] { return At(-100, -200, 1, HomecomingEggHalf(true)) + At(-100, -170, 1, HomecomingEggHalf(false)); }, 140, 190);
+    theme.Piece("plant", "garden", [] { return HomecomingGarden(400); }, 420, 120);
+    theme.Piece("thing", "flag", [] { return HomecomingFlag(200); }, 120, 220);
 }
