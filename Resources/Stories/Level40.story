@@ -18,7 +18,7 @@ props
     Plank                  at -1.6,-2.95             order 11           # level 1's plank, still over the moat
     Tower                  at 2.6,1.0                order 10           # roof from y 3.8 to its peak 4.9; window x 2.0..3.2, y 1.2..2.7
     Nest                   at 2.6,5.3                order 12           # on the roof's peak
-    Flag                   at 2.72,5.75              order 11  hidden   # where the nest was
+    Flag                   at 2.88,5.51              order 11  hidden   # on the peak, where the nest was
     Garden                 at -0.2,-2.5              order 12  hidden
     Garden2                at 5.3,-2.5               order 12  hidden
     # the junk piled against the door (x 2.1..3.1, up to y -1.44)
@@ -44,9 +44,9 @@ props
   Egg                    at 2.85,5.35                order 13  hidden
   EggTop      sprite eggtop     at 2.85,5.35         order 13  hidden
   EggBottom   sprite eggbottom  at 2.85,5.35         order 13  hidden
-  Chick                  at 4.1,-0.6                 order 12  hidden
-  Pillow                 at 4.1,-1.25                order 22  hidden
-  Bucket                 at 4.1,-1.2                 order 22  hidden
+  Chick                  at 4.1,0.1                  order 12  hidden
+  Pillow                 at 4.1,-0.85                order 22  hidden   # held over her head
+  Bucket                 at 4.1,-0.65                order 22  hidden
   Flash                  at 0,0                      order 30  hidden
   Photo                  at 0,0.33                   order 29  hidden   # its window centred on y 0.8
   # particle effects: "show" plays one where it stands
@@ -230,11 +230,11 @@ stage stairs
     rotate Hero to 35 in 0.2
     + move Inside/Marble1 by 1.5,0 in 0.6
     + sound SlideUp
-    move Hero to zfoot in 0.6 ease InQuad
+    move Hero to -2.6,-3 in 0.6 ease InQuad
     + anim Hero fall
     + rotate Hero to 0 in 0.3
     show BumpStars in 0.05
-    + place BumpStars at -3.4,-2.4
+    + place BumpStars at -3.2,-2.5
     + sound Thud
     + shake 0.12 in 0.3
     sad Hero
@@ -245,11 +245,11 @@ stage stairs
     + repeat StepWood 4 in 1
     rotate Hero to -40 in 0.2
     + sound SlideUp
-    jump Hero to -3.1,-3 height 0.8 in 0.7
+    jump Hero to -2.5,-3 height 0.8 in 0.7
     + rotate Hero to 0 in 0.5
     + anim Hero fall
     show Dust in 0.05
-    + place Dust at -3.1,-3
+    + place Dust at -2.9,-3
     + sound Thud
     + shake 0.15 in 0.3
     sad Hero
@@ -385,7 +385,7 @@ stage egg
   pass Pillow
     move Girl to catch in 0.6 playing run
     + appear Pillow after 0.45
-    move Egg to 4.1,-0.85 in 0.7 ease InQuad
+    move Egg to 4.1,-0.1 in 0.7 ease InQuad
     + rotate Egg to 0 in 0.7
     + sound SlideDown
     scale Pillow to 1.2,0.7 in 0.15
@@ -395,8 +395,8 @@ stage egg
     + sound Crack
     hide Egg in 0.05
     + show EggTop EggBottom
-    + place EggTop at 4.1,-0.85
-    + place EggBottom at 4.1,-0.85
+    + place EggTop at 4.1,-0.1
+    + place EggBottom at 4.1,-0.1
     jump EggTop to 5.0,-2.75 height 1 in 0.7
     + rotate EggTop to 160 in 0.7
     + show Chick
@@ -414,8 +414,8 @@ stage egg
     + steps in 0.6
     + move Girl to 2.9,-3 in 0.6 playing walk
     + move Pillow to 3.9,-2.7 in 0.6
-    + move EggBottom to 3.9,-2.3 in 0.6
-    + move Chick to 3.9,-2.05 in 0.6
+    + move EggBottom to 3.9,-1.95 in 0.6
+    + move Chick to 3.9,-1.8 in 0.6
     show Flash in 0.05
     + place Flash
     + fade Flash to 0 in 0.01
@@ -427,13 +427,13 @@ stage egg
     anim Hero general/win5
     + anim Girl general/win6
     + anim Crow flap for 1.6
-    + jump Chick to 3.9,-2.05 height 0.3 in 0.5 hops 2
+    + jump Chick to 3.9,-1.8 height 0.3 in 0.5 hops 2
     + sound Cheer
 
   # Bare hands: the egg bounces off them and rolls away into the grass.
   fail Palms
     move Girl to catch in 0.6 playing run
-    move Egg to 4.1,-0.7 in 0.7 ease InQuad
+    move Egg to 4.1,-0.9 in 0.7 ease InQuad
     + rotate Egg to 0 in 0.7
     + anim Girl surprised
     jump Egg to 5.3,-2.6 height 1.2 in 0.8
@@ -447,7 +447,7 @@ stage egg
   fail Bucket
     move Girl to catch in 0.6 playing run
     + appear Bucket after 0.45
-    move Egg to 4.1,-0.95 in 0.7 ease InQuad
+    move Egg to 4.1,-0.45 in 0.7 ease InQuad
     + rotate Egg to 0 in 0.7
     jump Egg to -1.6,-3.0 height 3 in 1.4
     + sound Thud
