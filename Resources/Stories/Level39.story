@@ -1,7 +1,7 @@
 # Level 39: the Crow's fortress. The girl gets the magpies away from its gate with a
-# mirror, crosses the thorns of its yard on stilts, climbs the rope of its keep in
-# gloves and plays the owl on its roof to sleep; the Crow flies off with the egg,
-# home, to the tower where the story began.
+# mirror, crosses the thorns of its yard on stilts, steps over the trap in its hall,
+# climbs the rope of its keep in gloves and plays the owl on its roof to sleep; the
+# Crow flies off with the egg, home, to the tower where the story began.
 use Common
 save her
 
@@ -22,6 +22,15 @@ props
     YardDoor               at 4.2,-1.95             order 8
     YardWall               at 0,1.46                order 9            # a doorway at x 3.45..4.95
     Thorns                 at 0,-2.29               order 12           # x -1.8..1.8, the thorns up to y -1.7
+  Hall        group      at 0,0                                  hidden
+    HallDoor  sprite yarddoor  at 4.2,-1.95         order 8
+    HallWall  sprite yardwall  at 0,1.46            order 9
+    Banner1   sprite banner    at -2.6,2.56         order 10
+    Banner2   sprite banner    at 2.6,2.56          order 10
+    Tile                   at 0.6,-2.79             order 11           # the loose one
+    Coin                   at 0.5,-2.6              order 12           # the bait on it
+    Chain                  at 0.6,8.8               order 21
+    Cage                   at 0.6,1.04              order 21           # hangs over the tile; dropped, it stands at 0.6,-1.76
   Keep        group      at 0,0                                  hidden
     KeepWall               at 1.4,1.06              order 9            # its walk on top at y 4.6
     Rope                   at 1.7,0.96              order 10           # hangs at x 1.6
@@ -227,10 +236,66 @@ stage yard
     + rotate Plank to 0 in 0.3
     sad Girl
 
-stage keep
+stage hall
   intro
     reset
     + hide Yard
+    + show Hall
+    + place Girl at start
+    + fade Girl to 1 in 0.01
+    + show Glint
+    + place Glint at 0.5,-2.6
+    walk Girl to -2.2,-3 in 1
+    + steps in 1
+    + sound Sparkle
+    anim Girl think
+
+  # A loose tile under the cage, a coin on it for bait: she tiptoes up and steps
+  # over it without a touch, and the cage stays up.
+  pass Tiptoe fade
+    move Girl to -0.4,-3 in 1.2 playing sneak
+    jump Girl to 1.6,-3 height 0.8 in 0.9
+    + sound Whoosh
+    move Girl to 3.0,-3 in 1 playing sneak
+    + hide Glint
+    cheer Girl
+    walk Girl to yardout in 0.6
+    + steps in 0.6
+    fade Girl to 0 in 0.4
+
+  # Taking the bait rocks the tile: the cage drops over her.
+  fail Coin
+    walk Girl to 0.15,-3 in 1
+    + steps in 1
+    anim Girl pull
+    + hide Hall/Coin Glint after 0.4
+    + sound Coin after 0.4
+    move Hall/Cage Hall/Chain by 0,-2.8 in 0.3 ease InQuad
+    + sound Crack
+    show Dust in 0.05
+    + place Dust at 0.6,-3
+    + sound Thud
+    + shake 0.2 in 0.4
+    + anim Girl scared for 1 track1 face/scared
+    anim Girl cry
+
+  # Running past, her foot lands on the loose tile and the cage drops on her.
+  fail Runningshoes
+    move Girl to 0.6,-3 in 0.7 playing run
+    + repeat Step 3 in 0.7
+    move Hall/Cage Hall/Chain by 0,-2.8 in 0.3 ease InQuad
+    + sound Crack
+    show Dust in 0.05
+    + place Dust at 0.6,-3
+    + sound Thud
+    + shake 0.2 in 0.4
+    + anim Girl surprised
+    anim Girl cry
+
+stage keep
+  intro
+    reset
+    + hide Hall
     + show Keep
     + place Girl at start
     + fade Girl to 1 in 0.01

@@ -148,6 +148,44 @@ std::string FortressOwl(double height, int look) {
     return At(0, 0, s, t);
 }
 
+std::string FortressCage(double width, double height) {
+    const double w = width / 2, dome = width * 0.45;
+    std::string t;
+    const int bars = 6;
+    for (int i = 0; i <= bars; ++i) {
+        const double x = -w + width * i / bars, top = -height + dome * (1 - std::sqrt(std::max(0.0, 1 - (x / w) * (x / w))));
+        t += Line(x, -8, x, top, 12) + Line(x, -8, x, top, 6, Iron);
+    }
+    t += "<path d=\"M" + P(-w, -height + dome) + " Q" + P(-w, -height) + " " + P(0, -height) + " Q" + P(w, -height) + " " + P(w, -height + dome) +
+         "\" fill=\"none\" stroke=\"#3B2F4A\" stroke-width=\"14\"/>";
+    t += Rect(-w - 6, -16, width + 12, 16, 6, Iron, 5) + Rect(-w - 4, -height * 0.55, width + 8, 12, 5, Iron, 4);
+    t += Circle(0, -height - 16, 16, "none", 10);
+    return t;
+}
+
+std::string FortressChain(double length) {
+    std::string t;
+    for (double y = 0; y > -length; y -= 36) t += Ellipse(0, y - 18, 10, 20, "none", 6);
+    return t;
+}
+
+std::string FortressBanner(double width, double height) {
+    const double w = width / 2;
+    std::string t = Path("M" + P(-w, 0) + " L" + P(w, 0) + " L" + P(w, height) + " L0 " + Num(height - 40) + " L" + P(-w, height) + " Z", "#A8413C");
+    t += Line(-w * 0.75, 14, w * 0.75, 14, 6, "#D9A42E");
+    // the crown: three points over a band
+    const double cy = height * 0.45;
+    t += Path("M" + P(-w * 0.5, cy + 24) + " L" + P(-w * 0.5, cy - 20) + " L" + P(-w * 0.25, cy + 2) + " L0 " + Num(cy - 30) + " L" + P(w * 0.25, cy + 2) + " L" +
+                  P(w * 0.5, cy - 20) + " L" + P(w * 0.5, cy + 24) + " Z",
+              Pal::Yellow, 5);
+    return t + Line(-w - 14, 0, w + 14, 0, 10, Pal::WoodDark);
+}
+
+std::string FortressLooseTile(double width) {
+    const double w = width / 2;
+    return Path("M" + P(-w, 0) + " L" + P(-w, -14) + " L" + P(w, -34) + " L" + P(w, 0) + " Z", "#9A93AE") + Line(-w + 10, -10, w - 10, -28, 4, "#B9B3CB");
+}
+
 std::string FortressFarHome(double width) {
     const double w = width / 2, s = width / 400;
     std::string t = Path("M" + P(-w, 0) + " Q" + P(-w * 0.4, -90 * s) + " " + P(0, -100 * s) + " Q" + P(w * 0.5, -96 * s) + " " + P(w, 0) + " Z", "#7DB55A");
@@ -169,5 +207,8 @@ KESTRUN_KIT_THEME(Fortress) {
     theme.Piece("animal", "owl-awake", [] { return FortressOwl(220); }, 200, 230);
     theme.Piece("animal", "owl-asleep", [] { return FortressOwl(220, 1); }, 200, 230);
     theme.Piece("animal", "owl-angry", [] { return FortressOwl(220, 2); }, 360, 230);
+    theme.Piece("thing", "cage", [] { return FortressCage(170, 220); }, 200, 260);
+    theme.Piece("thing", "banner", [] { return At(0, -120, 1, FortressBanner(120, 240)); }, 160, 260, true);
+    theme.Piece("thing", "loose-tile", [] { return FortressLooseTile(140); }, 160, 50);
     theme.Piece("building", "far-home", [] { return FortressFarHome(400); }, 420, 200);
 }

@@ -25,6 +25,15 @@ std::string FortressMagpie(double height);
 // The fortress's great grey owl, `height` px, facing us: `look` 0 awake and stern,
 // 1 asleep, 2 angry with its wings thrown wide.
 std::string FortressOwl(double height, int look = 0);
+// A round iron cage `width` x `height` px standing on its rim, a ring on its top.
+std::string FortressCage(double width, double height);
+// An iron chain hanging straight down, `length` px, its lowest link on y = 0.
+std::string FortressChain(double length);
+// A red banner hanging from its rod at the origin, `width` x `height` px, with the
+// Crow's crown on it.
+std::string FortressBanner(double width, double height);
+// A loose flagstone of the floor, `width` px, rocking up at one end: the trap's trigger.
+std::string FortressLooseTile(double width);
 // Far off: a green hill with the meadow's tower of the first level on it, `width` px.
 std::string FortressFarHome(double width);
 

@@ -14,9 +14,9 @@ KESTRUN_LEVEL_ART(Level39) {
     b.Add(Ground(GroundKind::Rock, -3.0, 39));
     art.Backdrop(b);
 
-    art.Options({"handmirror", "bread", "trumpet", "stilts", "spring", "plank", "gloves", "palms", "ladder", "flute", "torch", "drum"});
+    art.Options({"handmirror", "bread", "trumpet", "stilts", "spring", "plank", "tiptoe", "coin", "runningshoes", "gloves", "palms", "ladder", "flute", "torch", "drum"});
     art.Items({{"handmirror", 70, 70}, {"bread", 70, 50}, {"trumpet", 80, 80}, {"stilts", 120, 200}, {"spring", 80, 80},
-               {"plank", 200, 50}, {"gloves", 80, 80}, {"ladder", 120, 400}, {"flute", 80, 80}, {"torch", 80, 80}, {"drum", 90, 90}});
+               {"plank", 200, 50}, {"coin", 40, 40}, {"gloves", 80, 80}, {"ladder", 120, 400}, {"flute", 80, 80}, {"torch", 80, 80}, {"drum", 90, 90}});
     // Each picture's base is 4 px above its bottom edge: its centre stands (h / 2 - 4) px
     // above where it touches down.
     art.Pictures({
@@ -27,6 +27,10 @@ KESTRUN_LEVEL_ART(Level39) {
         {"yardwall", 1220, 900, At(610, 896, 1, FortressWall(1200, 840, 420, 150))},   // a doorway at x +4.2
         {"yarddoor", 150, 210, At(75, 210, 1, FortressGateway(150, 210))},
         {"thorns", 380, 150, At(190, 146, 1, FortressThorns(360))},
+        {"cage", 200, 260, At(100, 254, 1, FortressCage(170, 220))},       // its rim 1.24 below its centre
+        {"chain", 40, 1300, At(20, 1300, 1, FortressChain(1300))},
+        {"banner", 160, 260, At(80, 6, 1, FortressBanner(120, 240))},
+        {"tile", 160, 50, At(80, 46, 1, FortressLooseTile(140))},
         {"keepwall", 820, 820, At(410, 816, 1, FortressWall(800, 760))},
         {"rope", 80, 800, At(30, 796, 1, FortressRope(760))},
         {"parapet", 1220, 180, At(610, 176, 1, FortressWall(1200, 120))},
