@@ -160,9 +160,9 @@ stage books
     rotate Broom to -10 in 0.2
     + hide Broom after 0.15
     place Hero at start scale -1,1 in 0.05
-    move Hero to -4.3,-3 in 0.8 playing run
+    move Hero to -4.0,-3 in 0.8 playing run
     + move Book1 to -3.4,-0.2 in 0.8 ease InOutSine
-    + move Book2 to -4.4,0.9 in 0.9 ease InOutSine
+    + move Book2 to -4.1,0.9 in 0.9 ease InOutSine
     + move Book3 to -3.0,-1.4 in 1 ease InOutSine
     + repeat Whoosh 2 in 0.9
     anim Hero scared for 1 track1 face/scared
