@@ -130,6 +130,23 @@ TEST(RunningGame, SigtermEndsTheGameAtOnceInEveryMode) {
     }
 }
 
+// The grace is the run's in full even when the process is stopped and continued (job
+// control, a debugger) while it waits: it is not ended before the second is up.
+TEST(RunningGame, AStopAndContinueDoesNotCutTheGraceShort) {
+    TempDir data;
+    Game game({"--headless", "--seconds", "100000000", "--data-dir", data.Path().string()});
+    ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(data.Path() / "preferences.sqlite"); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto sent = Clock::now();
+    ::kill(game.Pid(), SIGTERM);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ::kill(game.Pid(), SIGSTOP);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ::kill(game.Pid(), SIGCONT);
+    EXPECT_EQ(game.WaitFor(10), 143);
+    EXPECT_GE(std::chrono::duration<double>(Clock::now() - sent).count(), 0.95);  // the grace is one second
+}
+
 // Saved progress, the services' records, recordings and traces are the player's alone.
 TEST(RunningGame, WhatTheGameWritesIsOwnerOnlyWhateverTheUmask) {
     TempDir dir;
