@@ -9,6 +9,11 @@ function(kestrun_warnings target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 warns on coroutine frames and std::function internals it cannot see through.
     target_compile_options(${target} PRIVATE -Wno-mismatched-new-delete)
+    # In a unity batch every source is an included file, and GCC takes a coroutine frame
+    # holding a type of the file's anonymous namespace for a header's type that does.
+    if(KESTRUN_UNITY_BUILD)
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
   endif()
   if(KESTRUN_WARNINGS_AS_ERRORS)
     target_compile_options(${target} PRIVATE -Werror)

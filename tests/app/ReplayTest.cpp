@@ -127,14 +127,14 @@ TEST(ReplayTest, AReplayOfARunWithTapsTracesTheSameBytes) {
 
 // ---- from the command line -----------------------------------------------------------------
 
-Testing::CommandOutcome Kestrun(const std::string& arguments) {
+Testing::CommandOutcome RunKestrun(const std::string& arguments) {
     return Testing::RunCommand(std::string(KESTRUN_EXECUTABLE) + " --resources " KESTRUN_RESOURCES " " + arguments);
 }
 
 class ReplayCliTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto run = Kestrun("--headless --seconds 3 --seed 9 --data-dir " + Path("data") + " --record " +
+        auto run = RunKestrun("--headless --seconds 3 --seed 9 --data-dir " + Path("data") + " --record " +
                            Path("run.jsonl") + " --trace " + Path("recorded.trace"));
         ASSERT_EQ(run.exitCode, 0) << run.output;
     }
@@ -151,7 +151,7 @@ protected:
 };
 
 TEST_F(ReplayCliTest, TheReplayTracesWhatTheRecordedRunTraced) {
-    auto replay = Kestrun("--replay " + Path("run.jsonl") + " --trace " + Path("replayed.trace"));
+    auto replay = RunKestrun("--replay " + Path("run.jsonl") + " --trace " + Path("replayed.trace"));
     ASSERT_EQ(replay.exitCode, 0) << replay.output;
     const std::string trace = ReadAll(dir.Path() / "recorded.trace");
     EXPECT_THAT(trace, HasSubstr(R"("pref":)"));
@@ -166,11 +166,11 @@ TEST(ReplayCli, BotRunsThatCloseAnAdReplayToTheSameTrace) {
         SCOPED_TRACE(mode);
         Testing::TempDir dir;
         auto path = [&](const char* name) { return (dir.Path() / name).string(); };
-        auto bot = Kestrun(std::string("--headless --autoplay ") + mode + " --levels 1-2 --seed 4 --record " +
+        auto bot = RunKestrun(std::string("--headless --autoplay ") + mode + " --levels 1-2 --seed 4 --record " +
                            path("run.jsonl") + " --trace " + path("recorded.trace"));
         ASSERT_EQ(bot.exitCode, 0) << bot.output;
         EXPECT_THAT(ReadAll(dir.Path() / "run.jsonl"), HasSubstr(R"("action":"closeAd")"));
-        auto replay = Kestrun("--replay " + path("run.jsonl") + " --trace " + path("replayed.trace"));
+        auto replay = RunKestrun("--replay " + path("run.jsonl") + " --trace " + path("replayed.trace"));
         ASSERT_EQ(replay.exitCode, 0) << replay.output;
         const std::string trace = ReadAll(dir.Path() / "recorded.trace");
         EXPECT_THAT(trace, HasSubstr(R"("event":"WinEvent")"));
@@ -196,19 +196,19 @@ TEST_F(ReplayCliTest, ARecordingThatCannotBePlayedIsRefused) {
     };
     for (const Case& c : cases) {
         WriteFile(dir.Path() / "bad.jsonl", c.text);
-        auto replay = Kestrun("--replay " + Path("bad.jsonl") + " --trace " + Path("bad.trace"));
+        auto replay = RunKestrun("--replay " + Path("bad.jsonl") + " --trace " + Path("bad.trace"));
         EXPECT_EQ(replay.exitCode, c.exitCode) << c.name << "\n" << replay.output;
         EXPECT_THAT(replay.output, HasSubstr(c.message)) << c.name;
         EXPECT_FALSE(fs::exists(dir.Path() / "bad.trace")) << c.name << ": nothing was played";
     }
-    auto missing = Kestrun("--replay " + Path("absent.jsonl"));
+    auto missing = RunKestrun("--replay " + Path("absent.jsonl"));
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_THAT(missing.output, HasSubstr("cannot read the recording"));
 }
 
 TEST(ReplayCli, WithoutTraceNoTraceIsWritten) {
     Testing::TempDir quiet;
-    auto run = Kestrun("--headless --seconds 1 --data-dir " + (quiet.Path() / "data").string() + " --record " +
+    auto run = RunKestrun("--headless --seconds 1 --data-dir " + (quiet.Path() / "data").string() + " --record " +
                        (quiet.Path() / "run.jsonl").string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::vector<std::string> names;

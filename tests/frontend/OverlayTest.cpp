@@ -244,7 +244,7 @@ protected:
     }
 };
 
-bool Near(Color a, Color b) {
+bool CloseTo(Color a, Color b) {
     auto close = [](float x, float y) { return std::abs(x - y) <= 3.0f / 255.0f; };
     return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
 }
@@ -255,9 +255,9 @@ TEST_F(OverlayPixels, TheBannerCoversExactlyItsLayoutRows) {
     auto image = Shot(100, 200);
     ASSERT_TRUE(image);
     ASSERT_EQ(image->height, 200);
-    EXPECT_TRUE(Near(image->At(2, 181), grey));
-    EXPECT_TRUE(Near(image->At(2, 199), grey));
-    EXPECT_FALSE(Near(image->At(2, 178), grey));
+    EXPECT_TRUE(CloseTo(image->At(2, 181), grey));
+    EXPECT_TRUE(CloseTo(image->At(2, 199), grey));
+    EXPECT_FALSE(CloseTo(image->At(2, 178), grey));
 }
 
 TEST_F(OverlayPixels, AnAdCardHidesTheGameAndShowsItsCountdownPill) {
@@ -266,9 +266,9 @@ TEST_F(OverlayPixels, AnAdCardHidesTheGameAndShowsItsCountdownPill) {
     ASSERT_TRUE(image);
     const Color ink{0x3B / 255.0f, 0x2F / 255.0f, 0x4A / 255.0f, 1};
     const Color green{0x4D / 255.0f, 0xBF / 255.0f, 0x7A / 255.0f, 1};
-    EXPECT_TRUE(Near(image->At(1, 1), ink));  // the game's background is gone
+    EXPECT_TRUE(CloseTo(image->At(1, 1), ink));  // the game's background is gone
     AdCardLayout card = LayoutAdCard(image->width, image->height);
-    EXPECT_TRUE(Near(image->At(static_cast<int>(card.countdown.x + 14), static_cast<int>(CentreOf(card.countdown).y)),
+    EXPECT_TRUE(CloseTo(image->At(static_cast<int>(card.countdown.x + 14), static_cast<int>(CentreOf(card.countdown).y)),
                      green));
 }
 

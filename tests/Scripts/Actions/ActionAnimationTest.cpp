@@ -9,7 +9,7 @@ namespace {
 
 using Engine::SkeletonAnimation;
 
-std::string Act(const std::string& name, const std::string& fields) {
+std::string ActToEnd(const std::string& name, const std::string& fields) {
     return R"({ "name": ")" + name + R"(", "components": [ { "type": "ActionController", )" + fields +
            R"(, "CallBackEvent": [ )" + ToProbe("End") + " ] } ] }";
 }
@@ -20,7 +20,7 @@ const std::string Ghost = R"({ "name": "Ghost", "active": false, "components": [
 
 TEST(ActionAnimation, SetupPlaysTrackZeroWithItsMixAndReplacesTrackOne) {
     ActionWorld w;
-    w.Load(LevelWith(Act("Act", R"("actionType": "Anim", "animationGO": "Hero", "nameAnim": "walk", "isSetMixForAnim": true, "valueAnimMix": 0.35, "HaveAnimTrack1": true, "nameAnimTrack1": "blink", "timeScaleAnim": 0.5)")));
+    w.Load(LevelWith(ActToEnd("Act", R"("actionType": "Anim", "animationGO": "Hero", "nameAnim": "walk", "isSetMixForAnim": true, "valueAnimMix": 0.35, "HaveAnimTrack1": true, "nameAnimTrack1": "blink", "timeScaleAnim": 0.5)")));
     w.Frame();
     auto& hero = w.Get<SkeletonAnimation>("Level/Hero");
     w.Action("Level/Act").OnAction();
@@ -35,7 +35,7 @@ TEST(ActionAnimation, SetupPlaysTrackZeroWithItsMixAndReplacesTrackOne) {
 
 TEST(ActionAnimation, WithoutTrackOneTheTrackIsFadedOut) {
     ActionWorld w;
-    w.Load(LevelWith(Act("Act", R"("actionType": "Anim", "animationGO": "Hero", "nameAnim": "walk")")));
+    w.Load(LevelWith(ActToEnd("Act", R"("actionType": "Anim", "animationGO": "Hero", "nameAnim": "walk")")));
     w.Frame();
     auto* state = w.Get<SkeletonAnimation>("Level/Hero").AnimationState();
     state->SetAnimation(1, "blink", true);
@@ -49,7 +49,7 @@ TEST(ActionAnimation, TheCharacterAdvancesAtTheTimeScaleTheActionGave) {
     for (float scale : {0.5f, 0.0f, 2.0f}) {
         SCOPED_TRACE(scale);
         ActionWorld w;
-        w.Load(LevelWith(Act("Act", R"("actionType": "TimeScaleAnim", "animationGO": "Hero", "timeScaleAnim": )" +
+        w.Load(LevelWith(ActToEnd("Act", R"("actionType": "TimeScaleAnim", "animationGO": "Hero", "timeScaleAnim": )" +
                                         std::to_string(scale))));
         w.Frame();
         auto* state = w.Get<SkeletonAnimation>("Level/Hero").AnimationState();
@@ -63,7 +63,7 @@ TEST(ActionAnimation, TheCharacterAdvancesAtTheTimeScaleTheActionGave) {
 
 TEST(ActionAnimation, AStartedSkeletonFadeRunsOnAfterAStop) {
     ActionWorld w;
-    w.Load(LevelWith(Act("Act", R"("actionType": "FadeSkeleton", "animationGO": "Hero", "valueFloatTo": 0, "timeAction": 1)")));
+    w.Load(LevelWith(ActToEnd("Act", R"("actionType": "FadeSkeleton", "animationGO": "Hero", "valueFloatTo": 0, "timeAction": 1)")));
     w.Frame();
     auto& hero = w.Get<SkeletonAnimation>("Level/Hero");
     w.Action("Level/Act").OnAction();
@@ -88,7 +88,7 @@ class ActionAnimationWithoutCharacter : public ::testing::TestWithParam<MissingC
 TEST_P(ActionAnimationWithoutCharacter, CallsBackAfterItsUsualTimeOrNotAtAll) {
     const MissingCase& c = GetParam();
     ActionWorld w;
-    w.Load(LevelWith(Ghost + ",\n" + Act("Act", R"("timeDelay": 0.5, "timeAction": 1, )" + c.fields)));
+    w.Load(LevelWith(Ghost + ",\n" + ActToEnd("Act", R"("timeDelay": 0.5, "timeAction": 1, )" + c.fields)));
     w.Frame();
     ASSERT_EQ(w.Get<SkeletonAnimation>("Level/Ghost").AnimationState(), nullptr);
     Engine::LogCapture log;

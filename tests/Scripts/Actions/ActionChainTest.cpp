@@ -11,11 +11,6 @@ namespace {
 
 using Engine::Vec3;
 
-std::string Act(const std::string& name, const std::string& fields, const std::string& callback) {
-    return R"({ "name": ")" + name + R"(", "components": [ { "type": "ActionController", )" + fields +
-           R"(, "CallBackEvent": [ )" + callback + R"( ] } ] })";
-}
-
 TEST(ActionChain, EachActionStartsTheNextAndSeveralListenersRunInParallel) {
     ActionWorld w;
     // Walk (0.5 s) -> { Grow (0.5 s) -> End,

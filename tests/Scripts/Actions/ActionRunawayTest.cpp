@@ -10,11 +10,6 @@
 namespace Brindlo::Kestrun::ActionTesting {
 namespace {
 
-std::string Act(const std::string& name, const std::string& fields, const std::string& callback) {
-    return R"({ "name": ")" + name + R"(", "components": [ { "type": "ActionController", )" + fields +
-           R"(, "CallBackEvent": [ )" + callback + R"( ] } ] })";
-}
-
 std::string ToInvoke(const std::string& path) {
     return R"({ "target": ")" + path + R"(", "component": "ActionController", "method": "InvokeCallBack" })";
 }

@@ -11,11 +11,6 @@ namespace {
 
 using Engine::Vec3;
 
-std::string Act(const std::string& name, const std::string& fields, const std::string& callback) {
-    return R"({ "name": ")" + name + R"(", "components": [ { "type": "ActionController", )" + fields +
-           R"(, "CallBackEvent": [ )" + callback + R"( ] } ] })";
-}
-
 struct StopCase {
     std::string name;
     std::string fields;

@@ -67,6 +67,11 @@ void ActionWorld::RunUntilHit(CallbackProbe& probe, int count, double limit) {
     while (probe.Count() < count && Now() < until) Frame();
 }
 
+std::string Act(const std::string& name, const std::string& fields, const std::string& callback) {
+    return R"({ "name": ")" + name + R"(", "components": [ { "type": "ActionController", )" + fields +
+           R"(, "CallBackEvent": [ )" + callback + R"( ] } ] })";
+}
+
 std::string LevelWith(const std::string& actions) {
     return R"({
   "name": "Level",

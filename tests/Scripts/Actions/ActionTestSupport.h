@@ -28,6 +28,8 @@ public:
 std::string ToProbe(const std::string& path);
 // A CallBackEvent entry that starts the action at `path`.
 std::string ToAction(const std::string& path);
+// An object `name` holding an action with `fields` (JSON members) and `callback` entries.
+std::string Act(const std::string& name, const std::string& fields, const std::string& callback);
 
 class ActionWorld {
 public:

@@ -8,7 +8,7 @@ namespace Brindlo::Engine {
 namespace {
 using Testing::HeadlessOptions;
 
-class Door : public Component {};
+class Gate : public Component {};
 class Lever : public Component {};
 
 // Looks through Refs from its destructor: the engine severs the tree first.
@@ -30,9 +30,9 @@ protected:
 
 TEST_F(RefTest, StaysValidUntilTheEndOfTheFrameThenReadsNull) {
     SceneObject& object = scene.CreateObject("Door");
-    Door& door = object.AddComponent<Door>();
+    Gate& door = object.AddComponent<Gate>();
     Ref<SceneObject> objectRef(object);
-    Ref<Door> doorRef(door);
+    Ref<Gate> doorRef(door);
 
     scene.Destroy(object);
     EXPECT_EQ(objectRef.Get(), &object) << "destroy is deferred to the end of the frame";
@@ -50,8 +50,8 @@ TEST_F(RefTest, EveryRefIntoADestroyedTreeReadsNull) {
     SceneObject& root = scene.CreateObject("Level");
     SceneObject& child = scene.CreateObject("Stage", &root);
     SceneObject& grandchild = scene.CreateObject("Option", &child);
-    std::vector<Ref<Component>> components{Ref<Component>(root.AddComponent<Door>()),
-                                           Ref<Component>(child.AddComponent<Door>()),
+    std::vector<Ref<Component>> components{Ref<Component>(root.AddComponent<Gate>()),
+                                           Ref<Component>(child.AddComponent<Gate>()),
                                            Ref<Component>(grandchild.AddComponent<Lever>())};
     std::vector<Ref<SceneObject>> objects{Ref(&root), Ref(&child), Ref(&grandchild)};
 
@@ -65,12 +65,12 @@ TEST_F(RefTest, EveryRefIntoADestroyedTreeReadsNull) {
 
 TEST_F(RefTest, DestroyingAComponentLeavesItsObjectAlive) {
     SceneObject& object = scene.CreateObject("Door");
-    Ref<Door> door(object.AddComponent<Door>());
+    Ref<Gate> door(object.AddComponent<Gate>());
     scene.Destroy(*door);
     engine.Frame(Testing::FrameDelta);
     EXPECT_TRUE(door.IsStale());
     EXPECT_EQ(object.ComponentCount(), 0u);
-    EXPECT_EQ(object.GetComponent<Door>(), nullptr);
+    EXPECT_EQ(object.GetComponent<Gate>(), nullptr);
 }
 
 TEST_F(RefTest, DestructorsOfADestroyedTreeSeeNull) {
@@ -85,13 +85,13 @@ TEST_F(RefTest, DestructorsOfADestroyedTreeSeeNull) {
 
 TEST_F(RefTest, CopiesConversionsAndEqualityFollowIdentity) {
     SceneObject& object = scene.CreateObject("Door");
-    Door& door = object.AddComponent<Door>();
+    Gate& door = object.AddComponent<Gate>();
     Lever& lever = object.AddComponent<Lever>();
 
-    Ref<Door> a(door);
-    Ref<Door> copy = a;
+    Ref<Gate> a(door);
+    Ref<Gate> copy = a;
     Ref<Component> asBase = a;
-    Ref<Door> moved = std::move(copy);
+    Ref<Gate> moved = std::move(copy);
 
     EXPECT_TRUE(a == moved);
     EXPECT_TRUE(asBase == a);
@@ -99,18 +99,18 @@ TEST_F(RefTest, CopiesConversionsAndEqualityFollowIdentity) {
     EXPECT_EQ(a.Identity(), door.Identity());
     EXPECT_EQ(asBase.Get(), static_cast<Component*>(&door));
 
-    EXPECT_EQ(asBase.As<Door>().Get(), &door);
+    EXPECT_EQ(asBase.As<Gate>().Get(), &door);
     EXPECT_FALSE(asBase.As<Lever>()) << "As<U> of the wrong type is empty";
-    EXPECT_TRUE(Ref<Door>() == nullptr);
-    EXPECT_TRUE(Ref<Door>() == Ref<Lever>()) << "two empty Refs are equal";
-    EXPECT_FALSE(Ref<Door>().IsStale());
+    EXPECT_TRUE(Ref<Gate>() == nullptr);
+    EXPECT_TRUE(Ref<Gate>() == Ref<Lever>()) << "two empty Refs are equal";
+    EXPECT_FALSE(Ref<Gate>().IsStale());
 
     scene.Destroy(object);
     engine.Frame(Testing::FrameDelta);
     EXPECT_TRUE(a == moved) << "Refs to the same dead object still equal each other";
-    EXPECT_FALSE(a == Ref<Door>());
+    EXPECT_FALSE(a == Ref<Gate>());
     EXPECT_TRUE(a == nullptr);
-    EXPECT_FALSE(asBase.As<Door>());
+    EXPECT_FALSE(asBase.As<Gate>());
 }
 
 TEST_F(RefTest, AssignmentRebindsAndResetEmpties) {
