@@ -26,10 +26,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Brindlo::Testing::TempDir;
 
-// A kestrun process with these arguments, its output thrown away.
+// A kestrun process with these arguments, its output thrown away. A game that draws
+// (offscreen included) loads the system's GL driver, whose own allocations a sanitizer
+// build's leak check cannot tell from the game's: it runs without that check
+// (tests/CMakeLists.txt, DRAWS).
 class Game {
 public:
-    explicit Game(std::vector<std::string> arguments) {
+    explicit Game(std::vector<std::string> arguments, bool draws = false) {
         arguments.insert(arguments.begin(), KESTRUN_EXECUTABLE);
         arguments.insert(arguments.end(), {"--resources", KESTRUN_RESOURCES});
         std::vector<char*> argv;
@@ -39,7 +42,12 @@ public:
         posix_spawn_file_actions_init(&files);
         posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
-        if (posix_spawn(&pid_, argv[0], &files, nullptr, argv.data(), environ) != 0) pid_ = -1;
+        std::vector<char*> env;
+        for (char** e = environ; *e; ++e) env.push_back(*e);
+        std::string noLeakCheck = "LSAN_OPTIONS=detect_leaks=0";
+        if (draws) env.push_back(noLeakCheck.data());
+        env.push_back(nullptr);
+        if (posix_spawn(&pid_, argv[0], &files, nullptr, argv.data(), env.data()) != 0) pid_ = -1;
         posix_spawn_file_actions_destroy(&files);
     }
     ~Game() {
@@ -110,19 +118,20 @@ TEST(RunningGame, SigtermEndsTheGameAtOnceInEveryMode) {
         const char* mode;
         std::vector<std::string> arguments;
         int exitCode;  // 0: it stopped by itself; 143: it was ended
+        bool draws = false;
     };
     const Case cases[] = {
         {"headless in real time", {"--headless"}, 0},
         {"headless on the virtual clock", {"--headless", "--seconds", "100000000"}, 143},
         {"a bot run", {"--headless", "--autoplay", "random", "--speed", "1"}, 143},
-        {"offscreen frames", {"--profile", "10000000"}, 0},
+        {"offscreen frames", {"--profile", "10000000"}, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         TempDir data;
         auto arguments = c.arguments;
         arguments.insert(arguments.end(), {"--data-dir", data.Path().string()});
-        Game game(arguments);
+        Game game(arguments, c.draws);
         ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(data.Path() / "preferences.sqlite"); }));
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         ::kill(game.Pid(), SIGTERM);
