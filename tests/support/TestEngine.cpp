@@ -1,7 +1,5 @@
 #include "tests/support/TestEngine.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <random>
 
@@ -33,11 +31,10 @@ TestEngine::~TestEngine() = default;
 Engine::SceneObject* TestEngine::Instantiate(const std::string& json, Engine::SceneObject* parent) {
     std::string error;
     auto parsed = Engine::Resources::Parse("test.json", json, &error);
-    EXPECT_TRUE(parsed) << error;
-    if (!parsed) return nullptr;
+    if (!parsed) throw LookupFailure("the test's template does not parse: " + error);
     Engine::LogCapture log;
     Engine::SceneObject* object = engine_->GetResources().Instantiate(*parsed, parent);
-    EXPECT_TRUE(object) << log.Text();
+    if (!object) throw LookupFailure("the test's template did not build: " + log.Text());
     return object;
 }
 

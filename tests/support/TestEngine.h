@@ -8,6 +8,7 @@
 
 #include "platform/engine.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/Lookup.h"
 #include "tests/support/TempDir.h"
 
 namespace Brindlo::Testing {
@@ -37,8 +38,17 @@ public:
     void Run(double seconds) { engine_->RunFor(seconds, Delta); }
     double Now() const { return engine_->Time().time; }
 
-    // Instantiates template JSON text; fails the test on a content error.
+    // Instantiates template JSON text; a content error fails the test (LookupFailure),
+    // so the object returned is never null.
     Engine::SceneObject* Instantiate(const std::string& json, Engine::SceneObject* parent = nullptr);
+
+    // The object at `path` from the scene's roots, and a component of it; a missing
+    // one fails the test with the path (tests/support/Lookup.h).
+    Engine::SceneObject& At(std::string_view path) { return Testing::Find(scene(), path); }
+    template <class C>
+    C& Get(std::string_view path) {
+        return Testing::Get<C>(scene(), path);
+    }
 
     static constexpr double Delta = 1.0 / 60.0;
 

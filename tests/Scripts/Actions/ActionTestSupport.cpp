@@ -40,15 +40,7 @@ ActionWorld::ActionWorld() : t_(Options()) {
 ActionWorld::~ActionWorld() = default;
 
 Engine::SceneObject& ActionWorld::Load(const std::string& json) {
-    Engine::SceneObject* object = t_.Instantiate(json);
-    if (!object) throw std::runtime_error("the template did not load");
-    return *object;
-}
-
-Engine::SceneObject& ActionWorld::At(const std::string& path) {
-    Engine::SceneObject* object = t_.scene().Find(path);
-    if (!object) throw std::runtime_error("no object at " + path);
-    return *object;
+    return *t_.Instantiate(json);
 }
 
 void ActionWorld::FitCamera(float size) {

@@ -38,15 +38,14 @@ public:
 
     Testing::TestEngine& t() { return t_; }
     Engine::Engine& engine() { return t_.engine(); }
-    // Instantiates a template; a missing template or object throws, failing the test.
+    // Instantiates a template; a template error or a missing object or component
+    // fails the test with what was looked up (tests/support/Lookup.h).
     Engine::SceneObject& Load(const std::string& json);
     // The scene object at a path from the roots ("Level/Hero").
-    Engine::SceneObject& At(const std::string& path);
+    Engine::SceneObject& At(const std::string& path) { return t_.At(path); }
     template <class C>
     C& Get(const std::string& path) {
-        C* c = At(path).GetComponent<C>();
-        if (!c) throw std::runtime_error(path + " has no such component");
-        return *c;
+        return t_.Get<C>(path);
     }
     ActionController& Action(const std::string& path) { return Get<ActionController>(path); }
     CallbackProbe& Probe(const std::string& path) { return Get<CallbackProbe>(path); }

@@ -46,11 +46,9 @@ AdsGame::AdsGame(AdsGameOptions options) : t(EngineOptions(options.resources)) {
 
 Engine::SceneObject* AdsGame::Load(const std::string& path) {
     auto scene = engine().GetResources().LoadTemplate(path);
-    if (!scene) {
-        ADD_FAILURE() << "cannot load " << path;
-        return nullptr;
-    }
-    return engine().GetResources().Instantiate(*scene);
+    auto& resources = engine().GetResources();
+    return &Brindlo::Testing::Need(resources.Instantiate(Brindlo::Testing::Need(scene.get(), "template " + path)),
+                                   "the built template " + path);
 }
 
 bool AdsGame::RunUntil(const std::function<bool()>& done, double seconds) {

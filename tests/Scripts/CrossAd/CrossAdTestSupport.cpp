@@ -22,8 +22,8 @@ CrossAdGame::~CrossAdGame() = default;
 
 void CrossAdGame::Start() {
     auto scene = engine().GetResources().LoadTemplate("Scenes/Main");
-    ASSERT_TRUE(scene);
-    ASSERT_TRUE(engine().GetResources().Instantiate(*scene));
+    Need(engine().GetResources().Instantiate(Need(scene.get(), "the fixture scene Scenes/Main")),
+         "the built scene Scenes/Main");
     t.Frames(3);
 }
 

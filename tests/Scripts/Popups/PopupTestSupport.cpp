@@ -73,7 +73,7 @@ void PopupScene::Start(PopupSceneOptions options) {
     else engine().ProvideService<Platform::IReviewService>(nullptr);
     engine().Types().Register<SceneDelay>("SceneDelay");
     // The flow scene with the menu's notice, which the menu asks for at start.
-    ASSERT_TRUE(t->Instantiate(ReadFixture("Scene")));
+    t->Instantiate(ReadFixture("Scene"));
     t->Frames(3);
 }
 
@@ -81,7 +81,7 @@ std::string PopupScene::ReadFixture(const std::string& name) {
     std::ifstream in(Testing::FixturesDir() / "popups" / (name + ".json"));
     std::stringstream text;
     text << in.rdbuf();
-    EXPECT_FALSE(text.str().empty()) << "missing fixture popups/" << name;
+    if (text.str().empty()) throw Testing::LookupFailure("missing fixture popups/" + name);
     return text.str();
 }
 

@@ -132,11 +132,11 @@ protected:
     ~PopupScene() override;
 
     void Start(PopupSceneOptions options = {});
-    // Instantiates fixtures/popups/<name>.json and returns its component C.
+    // Instantiates fixtures/popups/<name>.json and returns its component C; a
+    // missing fixture, template error or component fails the test.
     template <class C>
     C* Load(const std::string& name) {
-        Engine::SceneObject* root = t->Instantiate(ReadFixture(name));
-        return root ? root->GetComponent<C>() : nullptr;
+        return &Testing::Get<C>(*t->Instantiate(ReadFixture(name)));
     }
     static std::string ReadFixture(const std::string& name);
     // The fake skeleton bound to the object named `name`, if any.

@@ -1,7 +1,5 @@
 #include "tests/Scripts/UI/UiGameTestSupport.h"
 
-#include <gtest/gtest.h>
-
 #include "Scripts/UI/UiGameTypes.h"
 #include "platform/engine/core/Resources.h"
 
@@ -23,18 +21,9 @@ UiGame::UiGame() : t(Options()), ui((RegisterUiGameTypes(t.engine().Types()), t.
 
 Engine::SceneObject* UiGame::Load(const std::string& path) {
     auto scene = engine().GetResources().LoadTemplate(path);
-    if (!scene) {
-        ADD_FAILURE() << "cannot load " << path;
-        return nullptr;
-    }
-    return engine().GetResources().Instantiate(*scene);
-}
-
-Engine::SceneObject* UiGame::Find(const std::string& path) {
-    for (std::size_t i = 0; i < scene().RootCount(); ++i)
-        if (auto* found = scene().Root(i).Find(path)) return found;
-    ADD_FAILURE() << "no object " << path;
-    return nullptr;
+    auto& resources = engine().GetResources();
+    return &Brindlo::Testing::Need(resources.Instantiate(Brindlo::Testing::Need(scene.get(), "template " + path)),
+                                   "the built template " + path);
 }
 
 }  // namespace Brindlo::Kestrun::Testing

@@ -20,10 +20,12 @@ public:
     Engine::Scene& scene() { return t.scene(); }
     // Loads and builds a scene template of the fixtures ("Scenes/Menu").
     Engine::SceneObject* Load(const std::string& path);
-    Engine::SceneObject* Find(const std::string& path);
+    // The object at `path` below any root, and a component of it; a missing one
+    // fails the test with the path.
+    Engine::SceneObject* Find(const std::string& path) { return &Brindlo::Testing::FindBelowRoots(scene(), path); }
     template <class C>
     C& Get(const std::string& path) {
-        return *Find(path)->GetComponent<C>();
+        return Brindlo::Testing::Get<C>(*Find(path));
     }
 
     Brindlo::Testing::TestEngine t;

@@ -17,6 +17,7 @@
 #include "platform/engine/core/EngineOptions.h"
 #include "platform/engine/core/Resources.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/Lookup.h"
 #include "tests/support/TempDir.h"
 
 #include "platform/engine.h"
@@ -162,8 +163,8 @@ public:
     SceneObject* Instantiate(std::string_view json) {
         std::string error;
         auto parsed = Resources::Parse("speaker", json, &error);
-        EXPECT_TRUE(parsed) << error;
-        return parsed ? engine_->GetResources().Instantiate(*parsed) : nullptr;
+        if (!parsed) throw Brindlo::Testing::LookupFailure("the test's template does not parse: " + error);
+        return &Brindlo::Testing::Need(engine_->GetResources().Instantiate(*parsed), "the built test template");
     }
 
 private:

@@ -15,6 +15,8 @@ using Testing::Build;
 using Testing::BuildEmitter;
 using Testing::Draw;
 using Testing::Frames;
+using Testing::Find;
+using Testing::Get;
 using Testing::Need;
 using Testing::ParticleEngine;
 
@@ -186,7 +188,7 @@ TEST(ParticleDraw, UnderACanvasWorldParticlesStayWhereTheyWereBornAndLocalOnesFo
     SceneObject& canvas = PopupCanvas(*engine, std::string(world) + ", " + local);
     Frames(*engine, 1);
     for (const char* name : {"InWorld", "InLocal"})
-        Need(canvas.Find(name)).GetComponent<Ui::RectTransform>()->anchoredPosition = {300, 50};
+        Get<Ui::RectTransform>(canvas, name).anchoredPosition = {300, 50};
     DrawList list = Draw(*engine);
     ASSERT_EQ(list.commands.size(), 3u);
     EXPECT_NEAR(Distance(Centre(list.commands[1]), {200, 100}), 0, 1e-3);
@@ -198,7 +200,7 @@ TEST(ParticleDraw, AnEmitterPutUnderAUiObjectTakesARect) {
     SceneObject& canvas = PopupCanvas(*engine, std::string(R"({"name": "Bare", "components": [{"type": "ParticleEmitter", )") +
                                                    OneStill + "}]}");
     Frames(*engine, 1);
-    ASSERT_NE(Need(canvas.Find("Bare")).GetComponent<Ui::RectTransform>(), nullptr);
+    ASSERT_NE(Find(canvas, "Bare").GetComponent<Ui::RectTransform>(), nullptr);
     DrawList list = Draw(*engine);
     ASSERT_EQ(list.commands.size(), 2u);
     EXPECT_EQ(list.commands[1].space, DrawSpace::Screen);

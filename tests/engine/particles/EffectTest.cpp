@@ -66,7 +66,7 @@ TEST(ParticleEffect, UnderACanvasTheEffectDrawsOnTheScreen) {
     SceneObject& canvas = Build(*engine, R"({"name": "Canvas", "components": [{"type": "Canvas"}],
         "children": [{"name": "Cheer", "components": [{"type": "ParticleEffect", "effect": "Effects/Puff"}]}]})");
     Frames(*engine, 1);
-    SceneObject& cheer = Testing::Need(canvas.Find("Cheer"));
+    SceneObject& cheer = Testing::Find(canvas, "Cheer");
     EXPECT_NE(cheer.GetComponent<Ui::RectTransform>(), nullptr);
     DrawList list = Draw(*engine);
     ASSERT_EQ(list.commands.size(), 2u);
@@ -139,7 +139,7 @@ TEST(ShippedEffects, EachShowsItsParticlesAndTheOneShotsEnd) {
             {"type": "CanvasScaler", "referenceResolution": [1080, 1920]}], "children": [{"name": "Place", "active": false,
             "components": [{"type": "RectTransform"}, {"type": "ParticleEffect", "effect": "Effects/)" + name + R"("}]}]})");
         level.SetActive(true);
-        Testing::Need(popup.Find("Place")).SetActive(true);
+        Testing::Find(popup, "Place").SetActive(true);
         engine.RunFor(0.3, Testing::FrameDelta);
 
         DrawList list = Draw(engine);

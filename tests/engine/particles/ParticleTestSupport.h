@@ -18,10 +18,14 @@
 #include "platform/engine/particles/Particles.h"
 #include "platform/engine/ui/Ui.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/Lookup.h"
 
 namespace Brindlo::Engine::Testing {
 
 inline constexpr double FrameDelta = 1.0 / 60.0;
+
+using Brindlo::Testing::Find;
+using Brindlo::Testing::Get;
 
 // Names the rows of a case table (each has a `name`) for gtest's listing.
 struct CaseName {
@@ -58,14 +62,13 @@ inline std::vector<std::string> ErrorsOf(Engine& engine, const std::string& json
 
 // Builds a template given as JSON text into the scene; a content error fails the test.
 inline SceneObject& Build(Engine& engine, const std::string& json, SceneObject* parent = nullptr) {
+    using Brindlo::Testing::LookupFailure;
     std::string error;
     auto parsed = Resources::Parse("test", json, &error);
-    if (!parsed) throw std::logic_error("test template: " + error);
+    if (!parsed) throw LookupFailure("test template: " + error);
     auto errors = engine.GetResources().Check(*parsed);
-    if (!errors.empty()) throw std::logic_error("test template: " + errors.front());
-    SceneObject* built = engine.GetResources().Instantiate(*parsed, parent);
-    if (!built) throw std::logic_error("test template did not build");
-    return *built;
+    if (!errors.empty()) throw LookupFailure("test template: " + errors.front());
+    return Brindlo::Testing::Need(engine.GetResources().Instantiate(*parsed, parent), "the built test template");
 }
 
 // An emitter on an object of its own, with `fields` (JSON members) on top of the defaults.
@@ -73,14 +76,13 @@ inline ParticleEmitter& BuildEmitter(Engine& engine, const std::string& fields, 
     SceneObject& o = Build(engine, R"({"name": "Emitter", "components": [{"type": "ParticleEmitter")" +
                                        (fields.empty() ? "" : ", " + fields) + "}]}",
                            parent);
-    return *o.GetComponent<ParticleEmitter>();
+    return Brindlo::Testing::Get<ParticleEmitter>(o);
 }
 
-// An object or component the test set up itself; a missing one is a broken test.
+// An object or component the test set up itself; a missing one fails the test.
 template <class T>
 T& Need(T* p) {
-    if (!p) throw std::logic_error("missing what the test set up");
-    return *p;
+    return Brindlo::Testing::Need(p, "what the test set up");
 }
 
 inline void Frames(Engine& engine, int count) {

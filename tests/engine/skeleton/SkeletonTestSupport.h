@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/skeleton/Runtime.h"
+#include "tests/support/Lookup.h"
 
 namespace Brindlo::Engine::Skeletal::Testing {
 
@@ -56,15 +57,11 @@ struct EventRecorder {
 };
 
 inline Bone& BoneOf(Skeleton& skeleton, std::string_view name) {
-    Bone* b = skeleton.FindBone(name);
-    EXPECT_NE(b, nullptr) << name;
-    return *b;
+    return Brindlo::Testing::Need(skeleton.FindBone(name), "bone " + std::string(name));
 }
 
 inline Slot& SlotOf(Skeleton& skeleton, std::string_view name) {
-    Slot* s = skeleton.FindSlot(name);
-    EXPECT_NE(s, nullptr) << name;
-    return *s;
+    return Brindlo::Testing::Need(skeleton.FindSlot(name), "slot " + std::string(name));
 }
 
 // Name of the slot's attachment, "-" when empty.

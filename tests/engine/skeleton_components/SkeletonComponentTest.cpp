@@ -17,17 +17,10 @@ class SkeletonWorld {
 public:
     SkeletonWorld() : t_(Options()) { RegisterSkeletonTypes(t_.engine().Types()); }
 
-    SceneObject& Load(const std::string& json) {
-        SceneObject* o = t_.Instantiate(json);
-        if (!o) throw std::runtime_error("the template did not load");
-        return *o;
-    }
+    SceneObject& Load(const std::string& json) { return *t_.Instantiate(json); }
     template <class C>
     C& Get(const std::string& path) {
-        SceneObject* o = t_.scene().Find(path);
-        C* c = o ? o->GetComponent<C>() : nullptr;
-        if (!c) throw std::runtime_error("nothing of that type at " + path);
-        return *c;
+        return t_.Get<C>(path);
     }
     DrawList Draw() {
         DrawList list;

@@ -19,6 +19,7 @@
 #include "platform/engine/render/Render.h"
 #include "platform/engine/ui/Ui.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/Lookup.h"
 
 namespace Brindlo::Engine::Ui::Testing {
 
@@ -117,11 +118,10 @@ private:
     }
 };
 
-// A component or referenced object the test set up itself; a missing one is a broken test.
+// A component or referenced object the test set up itself; a missing one fails the test.
 template <class T>
 T& Need(T* p) {
-    if (!p) throw std::logic_error("missing what the test set up");
-    return *p;
+    return Brindlo::Testing::Need(p, "what the test set up");
 }
 
 inline void ExpectRectNear(const Rect& actual, const Rect& expected, float tolerance = 1e-3f) {
