@@ -1,0 +1,1 @@
+// The one translation unit of the tests' precompiled headers (tests/CMakeLists.txt).
