@@ -12,8 +12,10 @@
 // <nlohmann/json.hpp> itself.
 #include <cstddef>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -28,9 +30,21 @@ struct JsonLimits {
 // more than 64 levels", "not valid JSON near byte 12: ..."); none when it can.
 std::optional<std::string> CheckJsonText(std::string_view text, const JsonLimits& limits);
 
+// Reads the document into `out` in one pass within `limits`; false for any text it does
+// not take on itself (a fault, a byte-order mark, an escaped surrogate, a number out of
+// range), and `out` is then unspecified. What it reads, the general parser reads to the
+// same tree.
+bool ReadJsonDirect(std::string_view text, const JsonLimits& limits, nlohmann::json& out);
+// The same, giving up (false) soon after `stop` is requested: for reads on a worker.
+bool ReadJsonDirect(std::string_view text, const JsonLimits& limits, nlohmann::json& out, const std::stop_token& stop);
+
 // The parsed document, or none with the reason in `error`.
 template <class Json = nlohmann::json>
 std::optional<Json> ParseJsonText(std::string_view text, const JsonLimits& limits, std::string* error = nullptr) {
+    if constexpr (std::is_same_v<Json, nlohmann::json>) {
+        Json direct;
+        if (ReadJsonDirect(text, limits, direct)) return direct;
+    }
     if (auto why = CheckJsonText(text, limits)) {
         if (error) *error = std::move(*why);
         return std::nullopt;
