@@ -82,6 +82,16 @@ std::shared_ptr<const Engine::ObjectTemplate> Utils::LoadLevelTemplate(int level
     return levelTemplate;
 }
 
+void Utils::PrefetchLevelTemplate(int levelId) {
+    auto& resources = Engine::Engine::Instance().GetResources();
+    if (levelId >= 0 && resources.Exists(LevelTemplatePath(levelId) + ".json"))
+        resources.Prefetch(LevelTemplatePath(levelId));
+}
+
+bool Utils::IsLevelTemplateBeingRead(int levelId) {
+    return levelId >= 0 && Engine::Engine::Instance().GetResources().IsBeingRead(LevelTemplatePath(levelId));
+}
+
 void Utils::LoadShowCrossAdsConfig() {
     has_show_cross_ads_button() = Config::RemoteConfigsManager::Instance().showCrossAdsButton == 1;
 }

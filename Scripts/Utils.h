@@ -52,6 +52,10 @@ public:
     // for the level after the last is how callers learn there is none); one that
     // is there but broken is also logged as a content error.
     static std::shared_ptr<const Engine::ObjectTemplate> LoadLevelTemplate(int levelId);
+    // Has the level's template read on a worker, for a LoadLevelTemplate a while later.
+    static void PrefetchLevelTemplate(int levelId);
+    // The level's template is still being read: loading it now would wait.
+    static bool IsLevelTemplateBeingRead(int levelId);
     static std::string LevelTemplatePath(int levelId);
 
     // A shuffled copy (Fisher-Yates) drawn from the engine's random source, so

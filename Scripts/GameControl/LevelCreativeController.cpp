@@ -57,6 +57,7 @@ void LevelCreativeController::OnStart() {
 }
 
 void LevelCreativeController::PreloadNextLevel() {
+    Utils::PrefetchLevelTemplate(LevelCreativeData::NextLevelId());
     TaskUtil::Schedule(
         *this, [this] { nextLevelTemplate = Utils::LoadLevelTemplate(LevelCreativeData::NextLevelId()); }, PreloadDelay);
 }

@@ -123,6 +123,8 @@ void Menu::OnCreate() {
     GetEngine().SetTargetFrameRate(60);
     hasPlayed = false;
     isLoadingFinished = false;
+    isStartedUp = false;
+    isLevelLoaded = false;
     availableLevelId = -1;
     availableLevelTemplate.reset();
 }
@@ -163,10 +165,24 @@ void Menu::StartUp() {
     auto* game = GameManager::instance.Get();
     if (auto* camera = Engine::Camera::Main(GetScene()); camera && game)
         camera->orthographicSize = game->mainCameraOrthographicSize;
-    LoadLastProcessingLevel();
+    // The level is read on a worker while the loading screen shows, and built in the
+    // first frame after the read: the frame that leaves the loading screen only puts it in.
+    isStartedUp = true;
+    const int levelId = game ? game->levelData.lastProcessing : 0;
+    Utils::PrefetchLevelTemplate(levelId);
+    if (isLoadingFinished)
+        LoadLastProcessingLevel();
+    else
+        StartRoutine(LoadLevelOnceRead(levelId));
     LoadChooseStagePosY();
     // A scene without a loading screen has nothing to wait for.
     if (!gameLoadingPopup && !isLoadingFinished) HandleLoadingFinished();
+}
+
+Engine::Routine Menu::LoadLevelOnceRead(int levelId) {
+    Engine::WaitUntil read{[this, levelId] { return isLevelLoaded || !Utils::IsLevelTemplateBeingRead(levelId); }};
+    co_await std::move(read);
+    if (!isLevelLoaded) LoadLastProcessingLevel();
 }
 
 std::shared_ptr<const Engine::ObjectTemplate> Menu::LoadAvailableLevelTemplate() {
@@ -185,6 +201,7 @@ std::shared_ptr<const Engine::ObjectTemplate> Menu::LoadAvailableLevelTemplate()
 }
 
 void Menu::LoadLastProcessingLevel() {
+    isLevelLoaded = true;
     availableLevelTemplate = LoadAvailableLevelTemplate();
     if (!availableLevelTemplate) Engine::Log::Error("no level template could be loaded; staying on the loading screen");
     if (isLoadingFinished && availableLevelTemplate) NavigateFromLoadingToGame();
@@ -199,7 +216,11 @@ void Menu::TerminateLoading() {
 
 void Menu::HandleLoadingFinished() {
     isLoadingFinished = true;
-    if (availableLevelTemplate) NavigateFromLoadingToGame();
+    // The loading screen was quicker than the worker: the level is waited for now.
+    if (isStartedUp && !isLevelLoaded)
+        LoadLastProcessingLevel();
+    else if (availableLevelTemplate)
+        NavigateFromLoadingToGame();
 }
 
 void Menu::NavigateFromLoadingToGame() {

@@ -114,6 +114,7 @@ private:
     void StartUp();
     std::shared_ptr<const Engine::ObjectTemplate> LoadAvailableLevelTemplate();
     void LoadLastProcessingLevel();
+    Engine::Routine LoadLevelOnceRead(int levelId);
     void HandleLoadingFinished();
     void NavigateFromLoadingToGame();
     void StartLoadedLevel();
@@ -126,6 +127,8 @@ private:
     void PreloadAds();
 
     bool isLoadingFinished = false;
+    bool isStartedUp = false;
+    bool isLevelLoaded = false;  // the first level's template was asked for, found or not
     FinishLoadingEvent* finishLoadingEvent = nullptr;
     BannerLoadedEvent* bannerLoadedEvent = nullptr;
     Engine::RoutineHandle panelFade;

@@ -1,9 +1,12 @@
 #include "platform/engine/core/Resources.h"
 
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -33,10 +36,73 @@ bool ObjectTemplate::RootHasComponent(std::string_view typeName) const {
     return false;
 }
 
+// What reading a template's file came to: its tree, or why there is none.
+struct Resources::TemplateText {
+    bool found = false;
+    std::optional<Json> root;
+    std::string why;
+};
+
+// A template being read on a worker. The worker only reads the file and parses it:
+// nothing of the engine, no log; the main thread reports what it found.
+struct Resources::PendingRead {
+    std::mutex mutex;
+    std::condition_variable doneSignal;
+    bool done = false;
+    TemplateText text;
+    std::jthread worker;  // last: stopped and joined before the rest goes
+
+    void Finish() {
+        std::lock_guard lock(mutex);
+        done = true;
+        doneSignal.notify_all();
+    }
+    bool Done() {
+        std::lock_guard lock(mutex);
+        return done;
+    }
+    TemplateText Take() {
+        std::unique_lock lock(mutex);
+        doneSignal.wait(lock, [this] { return done; });
+        return std::move(text);
+    }
+};
+
 Resources::Resources(std::filesystem::path root, Engine& engine) : root_(std::move(root)), engine_(&engine) {}
 
 // Trees never instantiated go with the resources: detached, nothing in them ever ran.
-Resources::~Resources() = default;
+// Reads still going are told to stop and waited for, first.
+Resources::~Resources() { pending_.clear(); }
+
+void Resources::ReadTemplate(const Resources& resources, const std::string& file, TemplateText& into,
+                             const std::stop_token& stop) {
+    auto text = resources.ReadText(file);
+    if (!text) return;
+    into.found = true;
+    Json tree;
+    if (ReadJsonDirect(*text, TemplateLimits, tree, stop)) {
+        into.root = std::move(tree);
+        return;
+    }
+    if (stop.stop_requested()) return;
+    into.root = ParseJsonText(*text, TemplateLimits, &into.why);  // the general reader, for the reason
+}
+
+void Resources::Prefetch(std::string_view path) {
+    std::string key(path);
+    if (cache_.contains(key) || pending_.contains(key)) return;
+    auto read = std::make_unique<PendingRead>();
+    read->worker = std::jthread([this, file = key + ".json", read = read.get()](std::stop_token stop) {
+        ReadTemplate(*this, file, read->text, stop);
+        read->Finish();
+    });
+    pending_.emplace(std::move(key), std::move(read));
+}
+
+bool Resources::IsBeingRead(std::string_view path) const {
+    auto it = pending_.find(std::string(path));
+    return it != pending_.end() && !it->second->Done();
+}
 
 std::optional<std::filesystem::path> Resources::ImageCacheFolder() const {
     const auto& dataDir = engine_->Options().dataDir;
@@ -104,18 +170,22 @@ std::shared_ptr<const ObjectTemplate> Resources::LoadTemplate(std::string_view p
     std::string key(path);
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;
     std::string file = key + ".json";
-    auto text = ReadText(file);
-    if (!text) {
+    TemplateText text;
+    if (auto pending = pending_.find(key); pending != pending_.end()) {
+        text = pending->second->Take();
+        pending_.erase(pending);
+    } else {
+        ReadTemplate(*this, file, text, {});
+    }
+    if (!text.found) {
         Log::ContentError(file, "/", "no such template");
         return nullptr;
     }
-    std::string why;
-    auto root = ParseJsonText(*text, TemplateLimits, &why);
-    if (!root) {
-        Log::ContentError(file, "/", why);
+    if (!text.root) {
+        Log::ContentError(file, "/", text.why);
         return nullptr;
     }
-    auto result = std::make_shared<ObjectTemplate>(key, std::move(*root));
+    auto result = std::make_shared<ObjectTemplate>(key, std::move(*text.root));
     LoadContext ctx(file, engine_);
     auto tree = TemplateBuilder(*engine_, ctx).Build(result->Root());
     if (!tree || ctx.HasErrors()) {

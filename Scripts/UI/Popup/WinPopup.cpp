@@ -72,6 +72,7 @@ void WinPopup::OnOpen() {
     if (auto* menu = Menu::instance.Get()) menu->HideAllUI();
     isClickEnabled = false;
     nextLevelTemplate.reset();
+    Utils::PrefetchLevelTemplate(nextLevelId);  // read during the celebration, built at t = 1.75
     if (auto* group = Owner().GetComponent<Engine::Ui::CanvasGroup>()) {
         // A close still fading out would otherwise deactivate the popup just opened.
         Engine::Tweens::KillAll(*group);

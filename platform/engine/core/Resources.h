@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -62,6 +63,13 @@ public:
     // missing or bad. Cached by path. The tree built to check it is kept for the
     // template's first instantiation, so a template is built once per instance.
     std::shared_ptr<const ObjectTemplate> LoadTemplate(std::string_view path);
+    // Starts reading and parsing "<path>.json" on a worker thread, so that the frame
+    // which later loads it only builds the tree; LoadTemplate waits for what the
+    // worker has not finished and reports its faults as it reports its own. Nothing to
+    // do for a template loaded or being read already.
+    void Prefetch(std::string_view path);
+    // A worker is still reading "<path>.json": loading it now would wait.
+    bool IsBeingRead(std::string_view path) const;
     // Builds the template under `parent` (or as a root) and activates it;
     // null when the content is bad. Every error is logged as file:path: message.
     SceneObject* Instantiate(const ObjectTemplate& objectTemplate, SceneObject* parent = nullptr);
@@ -88,8 +96,14 @@ public:
     std::vector<std::string> Check(const ObjectTemplate& objectTemplate) const;
 
 private:
+    struct TemplateText;
+    struct PendingRead;
+    static void ReadTemplate(const Resources& resources, const std::string& file, TemplateText& into,
+                             const std::stop_token& stop);
+
     std::filesystem::path root_;
     Engine* engine_;
+    std::unordered_map<std::string, std::unique_ptr<PendingRead>> pending_;
     std::unordered_map<std::string, std::shared_ptr<const ObjectTemplate>> cache_;
     std::unordered_map<const ObjectTemplate*, std::unique_ptr<SceneObject>> checkedTrees_;
     std::unordered_map<std::string, std::optional<Vec2>> imageSizes_;

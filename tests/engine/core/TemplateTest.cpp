@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "CoreTestSupport.h"
 #include "platform/engine/core/EngineOptions.h"
 #include "platform/engine/core/Resources.h"
@@ -271,6 +273,35 @@ TEST_F(TemplateTest, ABadTemplateIsNullAndItsErrorsNameFileAndPath) {
     EXPECT_THAT(log.Text(), HasSubstr("templates/Missing.json:/: no such template"));
     EXPECT_EQ(scene.RootCount(), 0u);
     EXPECT_TRUE(journal.empty()) << "nothing of a bad template ever runs";
+}
+
+// A template read ahead on a worker loads as one read on the spot: the same tree, and
+// a missing or broken file reported with the same words when it is loaded, not before.
+TEST_F(TemplateTest, ATemplateReadAheadLoadsAndFailsAsOneReadOnTheSpot) {
+    Engine other{Options()};
+    other.Types().Register<Door>("Door");
+    other.Types().Register<Switch>("Switch");
+    other.Types().Register<Lamp>("Lamp");
+    const char* paths[] = {"templates/Level", "templates/NotJson", "templates/Missing", "templates/Broken"};
+    std::vector<std::string> onTheSpot;
+    for (const char* path : paths) {
+        LogCapture log;
+        auto loaded = other.GetResources().LoadTemplate(path);
+        onTheSpot.push_back(loaded ? loaded->Root().dump() : log.Text());
+    }
+    for (const char* path : paths) resources.Prefetch(path);
+    for (std::size_t i = 0; i < std::size(paths); ++i) {
+        SCOPED_TRACE(paths[i]);
+        LogCapture log;
+        auto loaded = resources.LoadTemplate(paths[i]);
+        EXPECT_FALSE(resources.IsBeingRead(paths[i]));
+        EXPECT_EQ(loaded ? loaded->Root().dump() : log.Text(), onTheSpot[i]);
+    }
+    EXPECT_TRUE(journal.empty());
+
+    // Read ahead and never asked for: the engine goes without waiting on anything.
+    Engine quitter{Options()};
+    quitter.GetResources().Prefetch("templates/Level");
 }
 
 TEST_F(TemplateTest, InstantiatingABadTemplateAddsNothing) {
