@@ -1,5 +1,7 @@
 #include "platform/engine/skeleton/SkeletonLoader.h"
 
+#include "platform/engine/core/JsonText.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -744,7 +746,10 @@ DataResult LoadSkeletonData(std::string_view json, const LoadLimits& limits) {
             return LoadError{"", "document is " + std::to_string(json.size()) + " bytes, above the cap of " +
                                      std::to_string(limits.maxFileBytes)};
         if (auto error = Detail::CheckJsonShape(json, limits.maxJsonValues, limits.maxDepth)) return *error;
-        Json root = Json::parse(json.begin(), json.end(), nullptr, false);
+        // The shape is checked; the tree is read in the direct pass when it can be.
+        Json root;
+        if (!ReadJsonDirect(json, {.maxBytes = json.size(), .maxDepth = limits.maxDepth}, root))
+            root = Json::parse(json.begin(), json.end(), nullptr, false);
         if (root.is_discarded()) return LoadError{"", "not valid JSON"};
         Loader loader(limits);
         return std::shared_ptr<const SkeletonData>(loader.Load(root));
