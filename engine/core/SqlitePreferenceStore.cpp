@@ -284,7 +284,9 @@ std::unique_ptr<SqlitePreferenceStore> OpenStore(const std::filesystem::path& fi
     }
     sqlite3_busy_timeout(db, BusyTimeoutMs);
     bool ok = Exec(db, "PRAGMA journal_mode=WAL") && Exec(db, "PRAGMA synchronous=FULL");
-    for (const std::string& create : Schema) ok = ok && Exec(db, create.c_str());
+    // A store made by these statements before needs none of them again.
+    if (ok && !SqliteStore::HasExactSchema(db, Schema))
+        for (const std::string& create : Schema) ok = ok && Exec(db, create.c_str());
     ok = ok && Exec(db, "SELECT count(*) FROM prefs");
     if (!ok) {
         failure = sqlite3_errcode(db);

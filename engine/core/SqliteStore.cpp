@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <string_view>
 #include <tuple>
 
 #include "platform/engine/core/Log.h"
@@ -57,9 +58,46 @@ std::vector<std::string> TablesOf(sqlite3* db) {
     return tables;
 }
 
+// The text SQLite keeps for what `create` makes: the statement without its
+// "IF NOT EXISTS", as SQLite writes it into the schema table; empty for any other form.
+std::string KeptText(std::string_view create, std::string& name) {
+    for (std::string_view kind : {"CREATE TABLE IF NOT EXISTS ", "CREATE INDEX IF NOT EXISTS "}) {
+        if (!create.starts_with(kind)) continue;
+        std::string_view rest = create.substr(kind.size());
+        const auto nameEnd = rest.find_first_of(" (");
+        if (nameEnd == 0 || nameEnd == std::string_view::npos) return {};
+        name = std::string(rest.substr(0, nameEnd));
+        return std::string(kind.substr(0, kind.size() - std::string_view("IF NOT EXISTS ").size())) + std::string(rest);
+    }
+    return {};
+}
+
 }  // namespace
 
+bool HasExactSchema(sqlite3* db, const std::vector<std::string>& creates) {
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT sql FROM sqlite_schema WHERE name = ?1", -1, &s, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(s);
+        return false;
+    }
+    bool exact = !creates.empty();
+    for (const std::string& create : creates) {
+        std::string name;
+        const std::string kept = KeptText(create, name);
+        sqlite3_reset(s);
+        sqlite3_bind_text(s, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+        const unsigned char* text = !kept.empty() && sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_text(s, 0) : nullptr;
+        if (!text || kept != reinterpret_cast<const char*>(text)) {
+            exact = false;
+            break;
+        }
+    }
+    sqlite3_finalize(s);
+    return exact;
+}
+
 std::optional<std::string> SchemaDifference(sqlite3* db, const std::vector<std::string>& creates) {
+    if (HasExactSchema(db, creates)) return std::nullopt;  // made by these very statements
     // The reference is the same statements run on an empty database, so nothing here
     // restates the schema.
     sqlite3* reference = nullptr;

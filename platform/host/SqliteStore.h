@@ -15,6 +15,12 @@ namespace Brindlo::Engine::SqliteStore {
 // rules, defaults or key. None when every table is as the statements make it.
 std::optional<std::string> SchemaDifference(sqlite3* db, const std::vector<std::string>& creates);
 
+// True when the schema table of `db` holds exactly the text each of `creates` leaves
+// there (SQLite keeps a statement as written, less its "IF NOT EXISTS"): the store was
+// made by these statements, so they need not run again and nothing differs. False
+// whenever that is not plain, and the full statements and comparison decide.
+bool HasExactSchema(sqlite3* db, const std::vector<std::string>& creates);
+
 // True for failures that say the file is not a store this code can use (not a database,
 // damaged, SQL that cannot run on its tables); false for the rest, a busy or locked file
 // above all, which is someone's live data.

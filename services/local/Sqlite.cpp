@@ -151,6 +151,10 @@ std::optional<std::string> Connection::SchemaDifference(const std::vector<std::s
     return Engine::SqliteStore::SchemaDifference(db_, schema);
 }
 
+bool Connection::HasExactSchema(const std::vector<std::string>& schema) const {
+    return Engine::SqliteStore::HasExactSchema(db_, schema);
+}
+
 // ---- database thread ------------------------------------------------------------------
 
 namespace {
@@ -160,9 +164,10 @@ std::unique_ptr<Connection> OpenWithSchema(const std::filesystem::path& file, co
                                            std::string& error, int& code) {
     auto connection = Connection::Open(file, true, &error, &code);
     if (!connection) return nullptr;
-    // One transaction: one sync for the whole schema.
+    // One transaction: one sync for the whole schema; none for a file these very
+    // statements made before.
     error.clear();
-    bool ok = connection->Transaction([&] {
+    bool ok = connection->HasExactSchema(schema) || connection->Transaction([&] {
         for (const auto& statement : schema)
             if (!connection->Exec(statement)) {
                 error = "cannot set up " + file.string() + ": " + connection->LastError();

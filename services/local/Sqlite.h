@@ -79,6 +79,8 @@ public:
     void KeepLogAtClose();
     // What keeps the file from being the store `schema` makes; none when it is.
     std::optional<std::string> SchemaDifference(const std::vector<std::string>& schema) const;
+    // The file was made by exactly these statements (Engine::SqliteStore::HasExactSchema).
+    bool HasExactSchema(const std::vector<std::string>& schema) const;
 
 private:
     explicit Connection(sqlite3* db) : db_(db) {}

@@ -15,6 +15,7 @@
 
 #include "CoreTestSupport.h"
 #include "platform/engine/core/PreferenceStore.h"
+#include "platform/host/SqliteStore.h"
 
 namespace Brindlo::Engine {
 namespace {
@@ -234,6 +235,56 @@ TEST(PreferenceStoreFileTest, AStoreWithTablesOfAnotherShapeIsMovedAsideAndAFres
         EXPECT_THAT(log.Text(), ::testing::HasSubstr("is not a preference store"));
         EXPECT_EQ(OpenPreferenceStore(file)->GetString("Data"), "kept");
     }
+}
+
+// The quick test of a store's tables says yes only for the text its own statements
+// leave; every other file goes to the full comparison, which still decides as before.
+TEST(PreferenceStoreFileTest, OnlyAStoreMadeByTheseStatementsSkipsTheFullComparison) {
+    const std::vector<std::string> creates = {
+        "CREATE TABLE IF NOT EXISTS items(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID",
+        "CREATE TABLE IF NOT EXISTS log(id INTEGER PRIMARY KEY, time REAL NOT NULL)",
+        "CREATE INDEX IF NOT EXISTS log_by_time ON log(time)",
+    };
+    struct Case {
+        const char* name;
+        std::string schema;  // run on an empty database
+        bool exact;
+        const char* difference;  // empty: none
+    };
+    const std::string ours = creates[0] + ";" + creates[1] + ";" + creates[2];
+    const Case cases[] = {
+        {"made by the statements", ours, true, ""},
+        {"made by them twice over", ours + ";" + ours, true, ""},
+        {"the same tables written otherwise",
+         "CREATE TABLE items (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
+         "CREATE TABLE log(id INTEGER PRIMARY KEY, time REAL NOT NULL);"
+         "CREATE INDEX log_by_time ON log(time)",
+         false, ""},
+        {"the index missing", creates[0] + ";" + creates[1], false, ""},
+        {"a table missing", creates[0], false, "it has no table log"},
+        {"a column more", "CREATE TABLE items(key TEXT PRIMARY KEY NOT NULL, value NOT NULL, more) WITHOUT ROWID;" +
+                              creates[1] + ";" + creates[2],
+         false, "items has other columns or another key"},
+        {"a view by the name", "CREATE TABLE t(key, value); CREATE VIEW items AS SELECT key, value FROM t;" +
+                                   creates[1] + ";" + creates[2],
+         false, "items is a view, not a table"},
+        {"nothing", "", false, "it has no table items"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, c.schema.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        EXPECT_EQ(SqliteStore::HasExactSchema(db, creates), c.exact);
+        auto difference = SqliteStore::SchemaDifference(db, creates);
+        EXPECT_EQ(difference.value_or(""), c.difference);
+        sqlite3_close(db);
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+    EXPECT_FALSE(SqliteStore::HasExactSchema(db, {"PRAGMA user_version = 1"})) << "only CREATE ... IF NOT EXISTS is read";
+    EXPECT_FALSE(SqliteStore::HasExactSchema(db, {}));
+    sqlite3_close(db);
 }
 
 // A row tagged with a type this store never writes still holds its value: a record in it is read.
