@@ -153,6 +153,8 @@ bool MoveAside(const std::filesystem::path& file, const std::string& what) {
     return true;
 }
 
+long long MemoryInUse() { return sqlite3_memory_used(); }
+
 void KeepLogAtClose(sqlite3* db) { sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
 
 }  // namespace Brindlo::Engine::SqliteStore

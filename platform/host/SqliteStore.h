@@ -31,6 +31,9 @@ bool IsForeign(int sqliteError);
 // The log still folds back into the file while the store runs (SQLite's checkpoints).
 void KeepLogAtClose(sqlite3* db);
 
+// Bytes SQLite holds for every store of the process, its page caches above all.
+long long MemoryInUse();
+
 // Renames `file` (and its -wal and -shm) to `<file>.unreadable-<stamp>` for a human to
 // look at; false when it cannot be moved. `what` names the store in the log.
 bool MoveAside(const std::filesystem::path& file, const std::string& what);
