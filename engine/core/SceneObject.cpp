@@ -165,6 +165,17 @@ void Component::SetEnabled(bool enabled) {
 
 bool Component::IsActiveAndEnabled() const { return enableCalled_; }
 
+void Component::SleepUpdates() {
+    skipsUpdate_ = true;
+    if (skipsFixedUpdate_ && owner_ && owner_->scene_) owner_->scene_->UpdatesChanged();
+}
+
+void Component::WakeUpdates() {
+    if (!skipsUpdate_) return;
+    skipsUpdate_ = false;
+    if (enableCalled_ && owner_ && owner_->scene_) owner_->scene_->AddToUpdates(*this);
+}
+
 RoutineHandle Component::StartRoutine(Routine routine) { return GetScene().StartRoutine(*this, std::move(routine)); }
 void Component::StopRoutine(RoutineHandle handle) { GetScene().StopRoutine(handle); }
 void Component::StopAllRoutines() { GetScene().StopRoutinesOf(*this); }

@@ -59,9 +59,16 @@ void Graphic::CrossFadeColor(Color target, float duration) {
     tintTo_ = target;
     tintElapsed_ = 0;
     tintDuration_ = duration;
+    WakeUpdates();
 }
 
 void Graphic::OnUpdate() {
+    // Idle graphics, nearly all of them, leave the update loop until a transition starts.
+    if (tintDuration_ <= 0) SleepUpdates();
+    StepTint();
+}
+
+void Graphic::StepTint() {
     if (tintDuration_ <= 0) return;
     // Transitions follow real time so a paused game still shows its buttons react.
     tintElapsed_ += GetEngine().Time().unscaledDeltaTime;

@@ -210,7 +210,7 @@ void SkeletonGraphic::OnCreate() {
 }
 
 void SkeletonGraphic::OnUpdate() {
-    Ui::Graphic::OnUpdate();
+    StepTint();
     Advance(GetEngine().Time().deltaTime, {});
 }
 

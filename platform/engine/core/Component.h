@@ -87,6 +87,11 @@ protected:
     // override them is not called again. (Call them from nowhere, not even an override.)
     virtual void OnUpdate() { skipsUpdate_ = true; }
     virtual void OnFixedUpdate() { skipsFixedUpdate_ = true; }
+    // For an OnUpdate with work only now and then (a transition): SleepUpdates takes the
+    // component out of the frame's update calls, WakeUpdates puts it back (in the next
+    // update loop at the latest, or from its enabling if it is disabled).
+    void SleepUpdates();
+    void WakeUpdates();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnFocus(bool /*hasFocus*/) {}

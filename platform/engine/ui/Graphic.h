@@ -34,7 +34,10 @@ protected:
     // Adds this graphic's commands; only called for a valid rect with some alpha left.
     virtual void Draw(const ResolvedRect& resolved, Color finalColor, DrawList& out) const = 0;
     void OnCreate() override;
+    // Steps the tint, and leaves the update loop while none is fading (CrossFadeColor
+    // brings it back). A graphic with frame work of its own calls StepTint instead.
     void OnUpdate() override;
+    void StepTint();
 
 private:
     Color tint_ = Color::White();

@@ -242,6 +242,50 @@ TEST_F(LifecycleTest, OnlyTheFrameHooksATypeHasKeepBeingCalled) {
     EXPECT_EQ(update.updates, 4);
 }
 
+// Updates only while it has something to do: it sleeps when idle, a wake brings it back
+// (after its enabling, when it is woken while disabled).
+class Dozer : public Component {
+public:
+    int updates = 0;
+    int workLeft = 0;
+    void Give(int frames) {
+        workLeft = frames;
+        WakeUpdates();
+    }
+
+protected:
+    void OnUpdate() override {
+        ++updates;
+        if (workLeft > 0 && --workLeft > 0) return;
+        SleepUpdates();
+    }
+};
+
+TEST_F(LifecycleTest, AComponentThatSleepsLeavesTheUpdatesUntilWoken) {
+    SceneObject& o = scene.CreateObject("A");
+    auto& dozer = o.AddComponent<Dozer>();
+    auto& other = o.AddComponent<UpdateOnly>();
+    for (int i = 0; i < 4; ++i) engine.Frame(0.02);
+    EXPECT_EQ(dozer.updates, 1) << "idle from its first update on";
+
+    dozer.Give(3);
+    for (int i = 0; i < 5; ++i) engine.Frame(0.02);
+    EXPECT_EQ(dozer.updates, 4) << "three frames of work, then asleep again";
+    dozer.Give(3);
+    dozer.Give(2);  // woken twice: one entry, not two
+    for (int i = 0; i < 5; ++i) engine.Frame(0.02);
+    EXPECT_EQ(dozer.updates, 6);
+
+    dozer.SetEnabled(false);
+    dozer.Give(1);
+    engine.Frame(0.02);
+    EXPECT_EQ(dozer.updates, 6) << "a disabled component is not updated, awake or not";
+    dozer.SetEnabled(true);
+    for (int i = 0; i < 3; ++i) engine.Frame(0.02);
+    EXPECT_EQ(dozer.updates, 7);
+    EXPECT_EQ(other.updates, 4 + 5 + 5 + 1 + 3) << "the others go on each frame";
+}
+
 TEST_F(LifecycleTest, FixedUpdatesOnlyWhileEnabledActiveAndStarted) {
     SceneObject& o = scene.CreateObject("A");
     Probe& p = o.AddComponent<Probe>(journal, "a");

@@ -168,6 +168,26 @@ TEST_F(UiDrawTest, CanvasGroupAlphasMultiplyIntoEveryColour) {
     EXPECT_FLOAT_EQ(DrawScene(GetScene()).commands[1].textColor.a, 0.5f);
 }
 
+// A graphic at rest leaves the update loop; a tint started on it still fades in real
+// time from its start to its end, and the next one too.
+TEST_F(UiDrawTest, ATintFadesOnAGraphicThatWasAtRest) {
+    SceneObject& canvas = AddCanvas();
+    Image& image = AddImage(canvas, "Button", {0, 0, 10, 10});
+    Frame(10);
+    EXPECT_EQ(image.Tint(), Color::White());
+    const Color pressed{0.5f, 0.5f, 0.5f, 1};
+    image.CrossFadeColor(pressed, 0.5f);
+    Frame(15);  // a quarter second
+    EXPECT_GT(image.Tint().r, 0.55f);
+    EXPECT_LT(image.Tint().r, 0.95f);
+    Frame(30);
+    EXPECT_EQ(image.Tint(), pressed);
+    Frame(10);
+    image.CrossFadeColor(Color::White(), 0.1f);
+    Frame(12);
+    EXPECT_EQ(image.Tint(), Color::White());
+}
+
 TEST_F(UiDrawTest, TextCarriesItsRectAndScaledLengthsInPixels) {
     SceneObject& canvas = AddCanvas();
     auto& scaler = canvas.AddComponent<CanvasScaler>();
