@@ -51,7 +51,7 @@ struct Use {
 class SqlitePreferenceStore final : public PreferenceStore {
 public:
     explicit SqlitePreferenceStore(sqlite3* db)
-        : connection_{db},
+        : connection_{db, {}},
           db_(db),
           upsert_(db, "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
                       "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"),
@@ -61,7 +61,9 @@ public:
           metaUpsert_(db, "INSERT INTO meta(key, value) VALUES(?1, ?2) "
                           "ON CONFLICT(key) DO UPDATE SET value = excluded.value"),
           begin_(db, "BEGIN IMMEDIATE"),
-          commit_(db, "COMMIT") {}
+          commit_(db, "COMMIT") {
+        connection_.log.Watch(db);
+    }
     ~SqlitePreferenceStore() override { Commit(); }
 
     // Every statement prepared: false for a file whose tables only look like ours.
@@ -193,7 +195,11 @@ private:
 
     struct Connection {
         sqlite3* db;
-        ~Connection() { sqlite3_close_v2(db); }
+        SqliteStore::LogLength log;
+        ~Connection() {
+            log.FoldIfLong(db);
+            sqlite3_close_v2(db);
+        }
     } connection_;  // declared first: closed after every statement is finalized
     sqlite3* db_;
     Statement upsert_, select_, remove_, metaSelect_, metaUpsert_, begin_, commit_;

@@ -155,6 +155,21 @@ bool MoveAside(const std::filesystem::path& file, const std::string& what) {
 
 long long MemoryInUse() { return sqlite3_memory_used(); }
 
+void LogLength::Watch(sqlite3* db) { sqlite3_wal_hook(db, &LogLength::OnCommit, this); }
+
+int LogLength::OnCommit(void* self, sqlite3* db, const char* name, int frames) {
+    static_cast<LogLength*>(self)->frames_ = frames;
+    constexpr int AutoCheckpoint = 1000;  // what the hook replaces: SQLite's default
+    if (frames >= AutoCheckpoint) sqlite3_wal_checkpoint(db, name);
+    return SQLITE_OK;
+}
+
+void LogLength::FoldIfLong(sqlite3* db) const {
+    if (frames_ < LongLog) return;
+    sqlite3_busy_timeout(db, 0);
+    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+}
+
 void KeepLogAtClose(sqlite3* db) { sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
 
 }  // namespace Brindlo::Engine::SqliteStore

@@ -31,6 +31,24 @@ bool IsForeign(int sqliteError);
 // The log still folds back into the file while the store runs (SQLite's checkpoints).
 void KeepLogAtClose(sqlite3* db);
 
+// Counts the frames in a store's write-ahead log as it commits (SQLite's own checkpoint
+// at 1000 frames runs as before), so that a store closing with a long log folds it back
+// and empties it: the next open then has no long log to read through before its first
+// statement. A short log is still left for the next open (KeepLogAtClose).
+class LogLength {
+public:
+    static constexpr int LongLog = 256;  // frames; a fold costs two syncs at close
+    // Watches the commits of `db`; this object must outlive them.
+    void Watch(sqlite3* db);
+    // Before the close: folds a long log back without waiting for anyone (a reader of
+    // another process keeps it as it is).
+    void FoldIfLong(sqlite3* db) const;
+
+private:
+    static int OnCommit(void* self, sqlite3* db, const char* name, int frames);
+    int frames_ = 0;
+};
+
 // Bytes SQLite holds for every store of the process, its page caches above all.
 long long MemoryInUse();
 

@@ -120,6 +120,7 @@ std::unique_ptr<Connection> Connection::Open(const std::filesystem::path& file, 
 
 Connection::~Connection() {
     statements_.clear();  // every statement finalised before the close
+    log_.FoldIfLong(db_);
     sqlite3_close_v2(db_);
 }
 
@@ -142,7 +143,10 @@ bool Connection::Transaction(const std::function<bool()>& body) {
     return false;
 }
 
-void Connection::KeepLogAtClose() { Engine::SqliteStore::KeepLogAtClose(db_); }
+void Connection::KeepLogAtClose() {
+    Engine::SqliteStore::KeepLogAtClose(db_);
+    log_.Watch(db_);  // a long log is still folded back
+}
 
 std::string Connection::LastError() const { return sqlite3_errmsg(db_); }
 int Connection::LastErrorCode() const { return sqlite3_errcode(db_); }

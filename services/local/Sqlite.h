@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/host/SqliteStore.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -85,6 +87,7 @@ public:
 private:
     explicit Connection(sqlite3* db) : db_(db) {}
     sqlite3* db_;
+    Engine::SqliteStore::LogLength log_;
     std::map<std::string, std::unique_ptr<Statement>, std::less<>> statements_;
 };
 

@@ -151,6 +151,32 @@ TEST(PreferenceStoreFileTest, ValuesSurviveReopening) {
     EXPECT_EQ(IntegrityOf(file), "ok");
 }
 
+// A short log is left for the next open to read; a long one is folded back at the
+// close, so no launch reads through hundreds of frames first. Nothing is lost either way.
+TEST(PreferenceStoreFileTest, ALongLogIsFoldedBackAtTheCloseAndAShortOneKept) {
+    for (int commits : {10, SqliteStore::LogLength::LongLog + 20}) {
+        SCOPED_TRACE(commits);
+        TempDir dir;
+        const fs::path file = dir.Path() / "prefs.sqlite";
+        {
+            auto store = OpenPreferenceStore(file);
+            for (int i = 0; i < commits; ++i) {
+                ASSERT_TRUE(store->SetInt("Count", i));
+                store->Commit();
+            }
+        }
+        fs::path log = file;
+        log += "-wal";
+        const auto logBytes = fs::exists(log) ? fs::file_size(log) : 0u;
+        if (commits >= SqliteStore::LogLength::LongLog)
+            EXPECT_EQ(logBytes, 0u) << "folded back and emptied";
+        else
+            EXPECT_GT(logBytes, 0u) << "kept for the next open";
+        EXPECT_EQ(OpenPreferenceStore(file)->GetInt("Count", -1), commits - 1);
+        EXPECT_EQ(IntegrityOf(file), "ok");
+    }
+}
+
 TEST(PreferenceStoreFileTest, FilesAreOwnerOnlyWhateverTheUmask) {
     TempDir dir;
     const fs::path file = dir.Path() / "prefs.sqlite";
