@@ -5,6 +5,7 @@
 #include "Scripts/GameControl/ActionController.h"
 #include "platform/engine/audio/Audio.h"
 #include "platform/engine/core/Camera.h"
+#include "platform/engine/particles/ParticleEmitter.h"
 #include "platform/engine/skeleton/SkeletonAnimation.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/ui/Canvas.h"
@@ -106,6 +107,16 @@ const std::vector<Keeper>& Keepers() {
                 t.color = k.first;
                 t.text = k.second;
             }),
+        // A shown emitter (rain, bubbles) has been filling the air through the failed
+        // attempt; it starts again as it did when the level was new, prewarm and all.
+        // One hidden now is cleared by hiding and played again by being shown.
+        Keep<Engine::ParticleEmitter, bool>([](const Engine::ParticleEmitter& e) { return e.IsEmitting(); },
+                                            [](Engine::ParticleEmitter& e, const bool& emitting) {
+                                                if (!e.IsActiveAndEnabled()) return;
+                                                e.Clear();
+                                                if (emitting) e.Play();
+                                                else e.Stop();
+                                            }),
         // A sound an action left looping would play on into the new attempt.
         Keep<Engine::AudioSource, bool>([](const Engine::AudioSource&) { return false; },
                                         [](Engine::AudioSource& a, const bool&) {

@@ -1,10 +1,11 @@
 // The level snapshot on a small tree: what a failed attempt changes (places,
 // order, visibility, colours, a camera's size, a group's alpha, pending steps)
-// is put back as it was captured.
+// is put back as it was captured, and what fills the air starts again as new.
 #include <gtest/gtest.h>
 
 #include "Scripts/GameControl/LevelSnapshot.h"
 #include "platform/engine/core/Camera.h"
+#include "platform/engine/particles/ParticleEmitter.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/tween/Tween.h"
@@ -60,6 +61,47 @@ TEST(LevelSnapshot, PutsBackWhatTheAttemptChanged) {
     EXPECT_FALSE(plank.ActiveSelf());
     EXPECT_FLOAT_EQ(camera.orthographicSize, 5);
     EXPECT_FALSE(pendingRan) << "a step of the failed attempt ran in the new one";
+}
+
+// Snow that keeps falling, bubbles hidden at the start and shown by the attempt,
+// a fire shown at the start and put out by it: after the restore each has in the
+// air what it had when the level was new.
+TEST(LevelSnapshot, EmittersStartAgainAsWhenTheLevelWasNew) {
+    Testing::TestEngine t;
+    Engine::Scene& scene = t.scene();
+    Engine::SceneObject& root = scene.CreateObject("Level");
+    auto addEmitter = [&](const char* name, bool shown) -> Engine::ParticleEmitter& {
+        Engine::SceneObject& object = scene.CreateObject(name, &root);
+        object.SetActive(false);
+        auto& e = object.AddComponent<Engine::ParticleEmitter>();
+        e.prewarm = true;
+        e.duration = 2;
+        e.rate = 10;
+        e.lifetime = Engine::ParticleRange{8};
+        e.maxParticles = 200;
+        object.SetActive(shown);
+        return e;
+    };
+    Engine::ParticleEmitter& snow = addEmitter("Snow", true);
+    Engine::ParticleEmitter& bubbles = addEmitter("Bubbles", false);
+    Engine::ParticleEmitter& fire = addEmitter("Fire", true);
+    const std::size_t freshCount = snow.ParticleCount();
+    ASSERT_GT(freshCount, 0u);
+    ASSERT_EQ(fire.ParticleCount(), freshCount);
+
+    const LevelSnapshot fresh = LevelSnapshot::Capture(root);
+
+    bubbles.Owner().SetActive(true);
+    t.Run(3);
+    fire.Owner().SetActive(false);
+    ASSERT_GT(snow.ParticleCount(), freshCount);
+
+    fresh.Restore();
+
+    EXPECT_EQ(snow.ParticleCount(), freshCount) << "the attempt's snow is still in the air";
+    EXPECT_TRUE(snow.IsEmitting());
+    EXPECT_EQ(bubbles.ParticleCount(), 0u);
+    EXPECT_EQ(fire.ParticleCount(), freshCount) << "shown again, the fire starts as it did when new";
 }
 
 TEST(LevelSnapshot, ObjectsDestroyedSinceAreSkipped) {
