@@ -2,8 +2,10 @@
 // moved, hid, faded, reordered or re-dressed, the level must start again looking
 // exactly as it did when it was new. The bot fails each stage of the shipped
 // levels once through the real UI; at every start of a level (the moment it is
-// new, and each restart) the whole level tree is described and compared (a placed
-// particle effect by what it has in the air, since it is built when it first plays).
+// new, and each restart) the whole level tree is described and compared as a player
+// would see it: a placed particle effect by what it has in the air, since it is built
+// when it first plays, and a skeleton not built yet (its object has not been shown)
+// by the skin and animation it will start with.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -13,6 +15,7 @@
 
 #include "Scripts/Events/Signals.h"
 #include "Scripts/GameControl/GamePlayController.h"
+#include "Scripts/GameConfig/GameConfigManager.h"
 #include "Scripts/GameControl/LevelController.h"
 #include "Scripts/UI/Menu.h"
 #include "Scripts/UI/Popup/ChooseStagePopup.h"
@@ -52,10 +55,15 @@ std::string Describe(const Engine::SceneObject& object, const std::string& path)
         if (auto* k = dynamic_cast<const Engine::SkeletonAnimation*>(&c)) {
             auto* self = const_cast<Engine::SkeletonAnimation*>(k);
             out << " order " << k->sortingOrder << " speed " << k->timeScale << " alpha " << self->Alpha();
-            if (auto* skeleton = self->Skeleton()) out << " skin " << skeleton->CurrentSkin().Name();
-            if (auto* state = self->AnimationState())
-                if (auto entry = state->Current(0); entry && entry.GetAnimation())
+            if (auto* skeleton = self->Skeleton()) {
+                out << " skin " << skeleton->CurrentSkin().Name();
+                if (auto entry = self->AnimationState()->Current(0); entry && entry.GetAnimation())
                     out << " playing " << entry.GetAnimation()->Name() << " from " << entry.TrackTime();
+            } else {
+                // Built when first shown: it will show what its fields name.
+                out << " skin " << (k->initialSkinName.empty() ? "default" : k->initialSkinName);
+                if (!k->animationName.empty()) out << " playing " << k->animationName << " from 0";
+            }
         }
         // An effect is built the first time it plays and stays; what shows is
         // whether anything of it is still in the air.
@@ -111,20 +119,24 @@ TEST(Restart, EveryRestartOfTheShippedLevelsLooksLikeAFreshStart) {
     ASSERT_TRUE(app.Start());
     Engine::Engine& engine = app.GetEngine();
 
+    auto* config = Kestrun::GameConfigManager::Instance();
+    ASSERT_NE(config, nullptr);
+    const int levelCount = config->GameConfig().levelCount;
+
     LevelStarts starts;
     Kestrun::Signals::Get<Kestrun::ShowProgressBarEvent>().AddListener<&LevelStarts::OnShowProgressBar>(&starts);
     Autoplay::AutoplayOptions play;
     play.mode = Autoplay::AutoplayMode::Wrong;
-    play.lastLevel = 3;
-    Autoplay::AutoplayBot bot(engine, play, 3);
-    for (int frame = 0; frame < 60 * 60 * 20 && bot.GetStatus() == Autoplay::AutoplayBot::Status::Playing; ++frame) {
+    play.lastLevel = levelCount;
+    Autoplay::AutoplayBot bot(engine, play, levelCount);
+    for (int frame = 0; frame < 60 * 60 * 20 * levelCount && bot.GetStatus() == Autoplay::AutoplayBot::Status::Playing; ++frame) {
         engine.Frame(App::GameApp::FrameDelta);
         bot.Step();
     }
     Kestrun::Signals::Get<Kestrun::ShowProgressBarEvent>().RemoveListener<&LevelStarts::OnShowProgressBar>(&starts);
     ASSERT_EQ(bot.GetStatus(), Autoplay::AutoplayBot::Status::Done) << bot.Failure();
     // Each shipped level has a first stage that can be lost, and its loss restarts the level.
-    for (int level = 0; level < 3; ++level) EXPECT_GE(starts.restarts[level], 1) << "level " << level + 1;
+    for (int level = 0; level < levelCount; ++level) EXPECT_GE(starts.restarts[level], 1) << "level " << level + 1;
 }
 
 }  // namespace
