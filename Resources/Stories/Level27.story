@@ -31,6 +31,7 @@ props
   White                  at -2.6,2.4                     order 13  hidden     # stand 0.45 above the centre
   Grey                   at 0.2,3.4                      order 13  hidden
   Pink                   at 2.9,2.4                      order 13  hidden
+  Tiny        sprite white  at -0.6,1.5  scale 0.4       order 13  hidden     # stand 0.18 above the centre
   Giant                  at 1.0,-1.7                     order 13  hidden     # lies on y -3 from x -1.35, face at -0.55,-1.8
   GiantAwake  sprite giantawake  at 1.0,-1.7             order 13  hidden
   Zzz                    at -0.6,-0.4                    order 14  hidden
@@ -180,7 +181,7 @@ stage gap
   intro
     reset
     + hide Spire Balloon Fluff
-    + show IslandL IslandR White Grey Pink
+    + show IslandL IslandR White Grey Pink Tiny
     + place Hero at -4.4,-3
     + place Boy at -4.9,-3
     walk Hero to edgeg in 1.2
@@ -240,10 +241,28 @@ stage gap
     sad Hero
     + anim Boy surprised
 
+  # The little white cloud is too small to hold her: it dips under her feet
+  # and she scrambles back to the edge.
+  fail Tiny  picture opt_cloudkingdomtiny
+    move Tiny to 0.1,-3.18 in 1.2 ease InOutSine
+    + sound Whoosh
+    jump Hero to ongap height 1 in 0.6
+    move Tiny Hero by 0,-0.7 in 0.6 ease InOutSine
+    + scale Tiny to 0.5,0.28 in 0.6
+    + sound Squeak
+    + anim Hero scared for 0.6 track1 face/scared
+    + anim Boy surprised
+    jump Hero to edgeg height 1.2 in 0.7
+    + sound SlideUp
+    + move Tiny by 0,0.7 in 0.7 ease OutBack
+    + scale Tiny to 0.4 in 0.7 ease OutBack
+    sad Hero
+    + anim Boy idle for 1 track1 face/sad
+
 stage giant
   intro
     reset
-    + hide Spire Balloon Fluff White Grey Pink
+    + hide Spire Balloon Fluff White Grey Pink Tiny
     + show IslandL IslandR Bridge Giant Zzz
     + place Hero at -4.4,-3
     + place Boy at -4.9,-3
@@ -316,7 +335,7 @@ stage giant
 stage wind
   intro
     reset
-    + hide Spire Balloon Fluff White Grey Pink Bridge Giant Zzz
+    + hide Spire Balloon Fluff White Grey Pink Tiny Bridge Giant Zzz
     + show IslandL IslandR Raft WindSpirit
     + place IslandR at 5.3,-3.75
     + place Hero at -4.4,-3
@@ -394,7 +413,7 @@ stage wind
 stage gate
   intro
     reset
-    + hide Spire Balloon Fluff White Grey Pink IslandL IslandR Bridge Giant Zzz Raft Sail WindSpirit Blow Kite PinStick PinBlades
+    + hide Spire Balloon Fluff White Grey Pink Tiny IslandL IslandR Bridge Giant Zzz Raft Sail WindSpirit Blow Kite PinStick PinBlades
     + show Floor Palace Gate DoorL DoorR
     + place Hero at -4.4,-3
     + place Boy at -4.9,-3

@@ -60,6 +60,8 @@ std::string ItemJump() {
            Curve("M34 78 Q60 20 100 84", Pal::Yellow, 7) + Path("M86 78 L114 104 L112 68 Z", Pal::Yellow, 5);
 }
 std::string ItemCloudOf(const char* fill) { return At(100, 112, 1, Cloud(176, fill, 5)); }
+// A wisp of white cloud, a third of the others' size, so the card reads "small".
+std::string ItemTinyCloud() { return At(100, 116, 1, Cloud(100, CloudWhite, 5)); }
 std::string ItemKey(bool rainbow) { return At(100, 100, 1, CloudKingdomKey(176, rainbow), -35); }
 std::string ItemPinwheel() { return At(86, 74, 1, CloudKingdomPinwheelStick(120)) + At(86, 74, 1, CloudKingdomPinwheel(110)); }
 std::string ItemSail() { return At(100, 176, 1, CloudKingdomIsland(170, 50, 3)) + At(70, 176, 0.7, Mast(200, Pal::Pink) + Sail(130, 180, Pal::Cream)); }
@@ -285,6 +287,7 @@ KESTRUN_KIT_THEME(CloudKingdom) {
     theme.Item("cloudkingdomwhite", [] { return ItemCloudOf("#FFFFFF"); });
     theme.Item("cloudkingdomgrey", [] { return ItemCloudOf("#A9A7BC"); });
     theme.Item("cloudkingdompink", [] { return ItemCloudOf("#F7B3CF"); });
+    theme.Item("cloudkingdomtiny", ItemTinyCloud);
     theme.Item("cloudkingdomrainbowkey", [] { return ItemKey(true); });
     theme.Item("cloudkingdomcloudkey", [] { return ItemKey(false); });
     theme.Item("cloudkingdompinwheel", ItemPinwheel);

@@ -13,7 +13,7 @@ using namespace Art::Kit;
 KESTRUN_LEVEL_ART(Level27) {
     art.Backdrop(CloudKingdomSky(-1.2, -4.6, 27));
 
-    art.Options({"cloudkingdomjump", "stopwatch", "sandbag", "cloudkingdomwhite", "cloudkingdomgrey", "cloudkingdompink", "note", "tiptoe",
+    art.Options({"cloudkingdomjump", "stopwatch", "sandbag", "cloudkingdomwhite", "cloudkingdomgrey", "cloudkingdompink", "cloudkingdomtiny", "note", "tiptoe",
                  "feather", "cloudkingdomsail", "kite", "cloudkingdompinwheel", "cloudkingdomrainbowkey", "cloudkingdomcloudkey", "key"});
     art.Items({{"feather", 70, 70}, {"key", 70, 70}, {"kite", 100, 100}});
     art.Pictures({
