@@ -18,6 +18,7 @@ props
   Tower                  at 2.2,5.4                      order 10             # foot 8.4 below, walkway 8 above the foot, roof 16
   Ground                 at 0,-3.76                      order 11             # top at y -3
   Walk                   at 0,-3.32                      order 12  hidden     # top at y -3
+  Puddle                 at -0.6,-3.02                   order 12             # lies on the ground
   Door                   at 1.43,-1.75                   order 13             # hinged at x 1.43, foot -3
   CageBack    sprite cageback   at -2.88,-1.85           order 11  hidden     # foot at y -3, x -3.73 to -2.03
   CageFront   sprite cagefront  at -2.88,-1.85           order 22  hidden
@@ -133,6 +134,22 @@ stage rain
     sad Hero
     + anim Girl surprised
 
+  # Running for it: his feet hit the puddle and he slides along it on his back.
+  fail Run  picture opt_thundertowerrun
+    anim Hero idle for 0.3 track1 face/angry
+    move Hero to -0.95,-3 in 0.6 playing run
+    + repeat Step 3 in 0.6
+    show Splash in 0.05
+    + place Splash at -0.7,-3
+    + sound Splash
+    + anim Hero fall
+    + anim Girl surprised
+    move Hero to 0.2,-3 in 0.6 ease OutQuad
+    + sound SlideDown
+    anim Hero sit track1 face/sad
+    + repeat Drip 3 in 1.2
+    + anim Girl idle for 1.2 track1 face/sad
+
   # The newspaper soaks through and flops over his face.
   fail Newspaper  picture opt_thundertowernewspaper
     appear Paper in 0.2
@@ -219,7 +236,7 @@ stage door
 stage steps
   intro
     reset
-    + hide Ground Door DoorSparks Coat
+    + hide Ground Puddle Door DoorSparks Coat
     + show Walk CageBack CageFront Crank
     + place Tower at -0.4,-2.6
     + place Hero at walkdoor
@@ -284,7 +301,7 @@ stage steps
 stage roof
   intro
     reset
-    + hide Ground Door DoorSparks Coat Walk
+    + hide Ground Puddle Door DoorSparks Coat Walk
     + show CageBack CageFront Crank Rod
     + place Tower at -0.4,-10.6
     + place CageBack at -2.88,-13.85

@@ -1,10 +1,12 @@
-// The thunder tower's pieces and its objects: a raincoat, a newspaper, rubber
-// gloves, the lift, a leap over the gap, the rubber mat and the lightning rod.
+// The thunder tower's pieces and its objects: a raincoat, a newspaper, a run in
+// the rain, rubber gloves, the lift, a leap over the gap, the rubber mat and the lightning rod.
 #include "tools/artgen/kit/ThunderTower.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
+#include "tools/artgen/kit/Canyon.h"
 #include "tools/artgen/kit/Themes.h"
 
 namespace Art::Kit {
@@ -54,6 +56,14 @@ std::string ItemLift() {
 std::string ItemLeap() {
     return At(20, 180, 1, ThunderTowerSteps(6, 30, 24, 2, 3)) + Curve("M62 120 Q100 40 150 78", Pal::Ink, 14) + Curve("M62 120 Q100 40 150 78", Pal::Yellow, 7) +
            Path("M136 66 L164 86 L134 96 Z", Pal::Yellow, 5);
+}
+// Running for it: a running shoe in the rain, about to land in a puddle.
+std::string ItemRun() {
+    std::string s = Ellipse(112, 176, 78, 14, "#7FA3CC", 5) + Ellipse(96, 174, 30, 4, "#B9D3EE", 0);
+    s += At(12, 4, 0.85, Sneaker());
+    const auto drop = [](double x, double y) { return "M" + P(x, y) + " Q" + P(x + 9, y + 16) + " " + P(x, y + 20) + " Q" + P(x - 9, y + 16) + " " + P(x, y) + " Z"; };
+    for (const auto& [x, y] : {std::pair{40.0, 30.0}, {96.0, 18.0}, {150.0, 40.0}, {178.0, 92.0}}) s += Path(drop(x, y), "#7FA3CC", 4);
+    return s;
 }
 std::string ItemMat() { return At(100, 150, 1, ThunderTowerMat(170)) + At(100, 74, 1, Lightning(90)); }
 std::string ItemRod() {
@@ -253,6 +263,7 @@ KESTRUN_KIT_THEME(ThunderTower) {
     theme.Item("thundertowerlift", ItemLift);
     theme.Item("thundertowerleap", ItemLeap);
     theme.Item("thundertowermat", ItemMat);
+    theme.Item("thundertowerrun", ItemRun);
     theme.Item("thundertowerrod", ItemRod);
     theme.Piece("backdrop", "thunder-tower", [] {
         const Backdrop b = ThunderTowerSky(-4.6, 28);

@@ -12,7 +12,7 @@ using namespace Art::Kit;
 KESTRUN_LEVEL_ART(Level28) {
     art.Backdrop(ThunderTowerSky(-4.6, 28));
 
-    art.Options({"thundertowerraincoat", "umbrella", "thundertowernewspaper", "thundertowergloves", "palms", "waterbucket", "thundertowerlift",
+    art.Options({"thundertowerraincoat", "umbrella", "thundertowernewspaper", "thundertowerrun", "thundertowergloves", "palms", "waterbucket", "thundertowerlift",
                  "thundertowerleap", "rope", "thundertowermat", "thundertowerrod", "ladder"});
     art.Items({{"thundertowergloves", 60, 60}, {"waterbucket", 70, 70}, {"rope", 70, 70}, {"ladder", 90, 260}});
     art.Pictures({
@@ -32,6 +32,7 @@ KESTRUN_LEVEL_ART(Level28) {
         {"zaphair", 140, 110, At(70, 80, 1, ThunderTowerZapHair(110, false))},
         {"zapsoot", 140, 110, At(70, 80, 1, ThunderTowerZapHair(110, true))},
         {"rod", 80, 360, At(40, 350, 1, ThunderTowerRod(340))},                    // foot 1.7 below the centre, tip 1.5 above
+        {"puddle", 200, 40, At(100, 20, 1, Ellipse(0, 0, 92, 13, "#5E7FA8", 5) + Ellipse(-20, -2, 40, 4, "#8FB0D4", 0))},  // lies on its centre
         {"mat", 190, 40, At(95, 34, 1, ThunderTowerMat(180))},                     // lies 0.14 below the centre
         {"ropeheap", 140, 80, At(70, 70, 1, RopeHeap(130))},
         {"bolt", 220, 440, At(110, 220, 1, Lightning(400))},                       // its foot 0.48 left of, 2.0 below the centre
