@@ -35,6 +35,7 @@ props
     Needle               at 1.45,-0.75  turn 60  order 24                   # empty
   FuelCan  sprite moonfuelcan  at 0.05,-1.9  order 23  hidden
   WateringCan            at 0.0,-1.9     order 23  hidden
+  Soda     sprite moonsoda  at 0.05,-1.9  order 23  hidden
   Torch                  at 0.15,-2.1    turn -20 order 23  hidden
   Boots                  at -1.4,-0.42           order 26  hidden           # on her feet
   Balloon                at -1.05,1.2            order 19  hidden           # its string in her hand
@@ -51,6 +52,8 @@ props
     component ParticleEffect effect=Effects/SmokePuff
   Splash   group         at 1.45,-2.9                        hidden
     component ParticleEffect effect=Effects/Splash
+  Fizz     group         at 1.45,-2.95                       hidden
+    component ParticleEmitter looping=true rate=45 maxParticles=50 shape=Line shapeSize=[0.5,0] direction=90 spread=150 speed=[1.5,3] lifetime=[0.4,0.8] size=[0.12,0.26] gravity=[0,-4] sprite=Art/Effects/bubble.svg sortingOrder=24
   Glint    group         at 2.6,-5.75                        hidden
     component ParticleEffect effect=Effects/Sparkle
   Bump     group         at 1.45,0.7                         hidden
@@ -129,6 +132,31 @@ stage fuel
     anim Girl surprised
     + anim Hero surprised
     sad Girl
+
+  # Fizzy pop: the engine only fizzes and hiccups, and the gauge drops back to empty.
+  fail Soda  picture opt_moonsoda
+    appear Soda in 0.2
+    + sound Pop
+    rotate Soda to -60 in 0.4 ease OutSine
+    anim Girl push for 0.8
+    + repeat Bubble 2 in 0.8
+    + rotate Ship/Needle to 20 in 0.8 ease OutSine
+    hide Soda in 0.05
+    + show Fizz
+    move Ship by 0,0.25 in 0.15 ease OutQuad
+    + sound Boing
+    + anim Girl surprised
+    + anim Hero surprised
+    move Ship by 0,-0.25 in 0.15 ease InQuad
+    + rotate Ship/Needle to 60 in 0.6 ease InQuad
+    + sound Thud
+    move Ship by 0,0.15 in 0.12 ease OutQuad
+    + sound Boing
+    move Ship by 0,-0.15 in 0.12 ease InQuad
+    + sound Thud
+    hide Fizz in 0.05
+    sad Girl
+    + anim Hero idle for 1 track1 face/sad
 
   # A flame on an empty engine: a puff of smoke in her face.
   fail Torch

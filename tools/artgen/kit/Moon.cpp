@@ -1,8 +1,9 @@
-// The moon trip's pieces and its everyday objects: a can of rocket fuel, the
-// launch buttons and lever, heavy moon boots.
+// The moon trip's pieces and its everyday objects: a can of rocket fuel, fizzy
+// pop, the launch buttons and lever, heavy moon boots.
 #include "tools/artgen/kit/Moon.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "tools/artgen/kit/Themes.h"
 
@@ -55,6 +56,14 @@ std::string ItemFuelCan() {
     s += Rect(140, 28, 26, 44, 8, Pal::StoneDark) + Stroked("M70 60 L70 36 L112 36 L112 60", Pal::Ink, 12);
     s += Path("M100 92 Q124 122 116 146 Q110 164 100 164 Q90 164 84 146 Q76 122 100 92 Z", Pal::Yellow, 5);
     s += Path("M100 124 Q110 138 106 150 Q104 156 100 156 Q96 156 94 150 Q90 138 100 124 Z", Pal::Orange, 0);
+    return s;
+}
+// A bottle of fizzy pop, bubbles rising in it: lively, but no rocket fuel.
+std::string ItemSoda() {
+    std::string s = Path("M86 30 L114 30 L114 62 Q140 76 140 102 L140 176 Q140 188 128 188 L72 188 Q60 188 60 176 L60 102 Q60 76 86 62 Z", "#7CCB8E");
+    s += Rect(80, 14, 40, 20, 5, Pal::Red, 5) + Rect(60, 118, 80, 40, 0, Pal::Cream, 5);
+    s += Path("M78 140 L92 128 L104 142 L122 126", "none", 5);
+    for (const auto& [x, y, r] : {std::tuple{82.0, 174.0, 6.0}, {114.0, 168.0, 5.0}, {98.0, 100.0, 7.0}, {120.0, 92.0, 4.0}}) s += Circle(x, y, r, Pal::White, 3);
     return s;
 }
 std::string ItemRedButton() { return Rect(30, 120, 140, 56, 14, Pal::StoneDark) + RedButton(100, 110, 56, Pal::Red); }
@@ -264,6 +273,7 @@ KESTRUN_KIT_THEME(Moon) {
     using namespace Art;
     using namespace Art::Kit;
     theme.Item("moonfuelcan", ItemFuelCan);
+    theme.Item("moonsoda", ItemSoda);
     theme.Item("moonredbutton", ItemRedButton);
     theme.Item("moongreenbutton", ItemGreenButton);
     theme.Item("moonlever", ItemLever);

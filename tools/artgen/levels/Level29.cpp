@@ -36,9 +36,9 @@ std::string Rope() {
 KESTRUN_LEVEL_ART(Level29) {
     art.Backdrop(MoonStarSky(29));
 
-    art.Options({"moonfuelcan", "wateringcan", "torch", "moonredbutton", "moongreenbutton", "moonlever", "moonboots", "sneakers", "balloon",
+    art.Options({"moonfuelcan", "wateringcan", "torch", "moonsoda", "moonredbutton", "moongreenbutton", "moonlever", "moonboots", "sneakers", "balloon",
                  "rope", "magnet", "spring"});
-    art.Items({{"moonfuelcan", 70, 70}, {"wateringcan", 80, 80}, {"torch", 70, 70}, {"balloon", 110, 150}, {"spring", 70, 70}, {"magnet", 60, 60}});
+    art.Items({{"moonfuelcan", 70, 70}, {"moonsoda", 70, 70}, {"wateringcan", 80, 80}, {"torch", 70, 70}, {"balloon", 110, 150}, {"spring", 70, 70}, {"magnet", 60, 60}});
     art.Pictures({
         {"moon", 240, 240, At(120, 120, 1, Moon(110))},
         {"earth", 260, 260, At(130, 130, 1, MoonEarth(120))},
