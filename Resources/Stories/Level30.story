@@ -40,6 +40,7 @@ props
   Boot                   at -0.4,-1.9            order 22  hidden
   Wool                   at -2.2,-1.9            order 23  hidden
   Trumpet                at -2.15,-1.7           order 23  hidden
+  Fish     sprite giantgardenfish  at -2.2,-1.9   order 23  hidden
   # the giant's door
   Workshop               at 1.5,0.6              order 9   hidden
   Eye                    at 1.5,1.1              order 10  hidden
@@ -264,6 +265,24 @@ stage cat
     show Dust in 0.05
     + place Dust at -2.3,-3
     anim Hero scared for 0.8 track1 face/scared
+    sad Hero
+
+  # A little fish: the giant cat snaps it up in one gulp and comes for more.
+  fail Fish  picture opt_giantgardenfish
+    appear Fish in 0.2
+    anim Hero throw
+    + jump Fish to 0.3,0.1 height 1.2 in 0.7 after 0.3
+    + rotate Fish to -200 in 0.7 after 0.3
+    + sound Whoosh after 0.3
+    hide Fish in 0.05
+    + anim Cat react
+    + sound Pop
+    anim Hero surprised
+    + anim Cat idle for 0.6
+    move Cat to 2.7,-3 in 0.4 playing walk
+    + sound Growl
+    + anim Hero scared for 0.8 track1 face/scared
+    move Hero to -4.2,-3 in 0.5 playing run
     sad Hero
 
   # A toot on the trumpet: the cat gets cross and pounces.

@@ -43,6 +43,8 @@ std::string ItemStem() {
 std::string ItemMushroom() { return At(100, 186, 1, GiantGardenMushroom(150)); }
 std::string ItemLeaf() { return At(100, 190, 1, GiantGardenLeaf(170)); }
 std::string ItemWool() { return At(110, 110, 1, GiantGardenWool(130)); }
+// A little fish: a feast for him, a crumb for the giant cat.
+std::string ItemFish() { return At(100, 104, 1, Fish(164)); }
 std::string ItemBoot() { return At(96, 186, 1, GiantGardenBoot(160)); }
 std::string ItemShoelace() {
     return At(100, 188, 0.68, GiantGardenBoot(190)) + Stroked("M18 170 L18 80", Pal::Ink, 6) + Path("M6 90 L18 68 L30 90 Z", Pal::Ink, 3);
@@ -241,6 +243,7 @@ KESTRUN_KIT_THEME(GiantGarden) {
     theme.Item("giantgardenmushroom", ItemMushroom);
     theme.Item("giantgardenleaf", ItemLeaf);
     theme.Item("giantgardenwool", ItemWool);
+    theme.Item("giantgardenfish", ItemFish);
     theme.Item("giantgardenboot", ItemBoot);
     theme.Item("giantgardenshoelace", ItemShoelace);
     theme.Piece("giant garden", "giant-garden-flower", [] { return GiantGardenFlower(400, Pal::Pink, 2); }, 240, 410);

@@ -30,9 +30,9 @@ KESTRUN_LEVEL_ART(Level30) {
     b.Add(At(BX(6.8), BY(-3.0) + 20, 1, GiantGardenGrass(260, 560, 32)));
     art.Backdrop(b);
 
-    art.Options({"giantgardenladybird", "giantgardenstem", "ladder", "giantgardenmushroom", "giantgardenleaf", "sneakers", "giantgardenwool",
+    art.Options({"giantgardenladybird", "giantgardenstem", "ladder", "giantgardenmushroom", "giantgardenleaf", "sneakers", "giantgardenwool", "giantgardenfish",
                  "giantgardenboot", "trumpet", "giantgardenshoelace", "spring", "knuckles"});
-    art.Items({{"ladder", 90, 160}, {"trumpet", 80, 80}, {"spring", 70, 70}});
+    art.Items({{"ladder", 90, 160}, {"giantgardenfish", 50, 50}, {"trumpet", 80, 80}, {"spring", 70, 70}});
     art.Pictures({
         {"bricks", 760, 390, At(0, 380, 1, GiantGardenBricks(760, 360))},              // bottom left 3.8 left, 1.85 below the centre
         {"bed", 900, 800, Bed()},                                                         // the flowers' feet 4.0 below the centre
