@@ -48,6 +48,7 @@ props
   Monster                at 0.9,-5.2            order 16  hidden
   Moat                   at 0.1,-3.25           order 22  hidden
   Spring                 at -2.5,-3.0           order 21  hidden
+  Plank                  at -3.1,-2.76          order 21  hidden
   Feather                at 2.6,5.2             order 24  hidden
   Glint      group       at -0.4,-1.0                     hidden
     component ParticleEffect effect=Effects/Sparkle
@@ -321,7 +322,7 @@ stage gate
 stage moat
   intro
     reset
-    + hide Pillar CellBars CellDoor Stool Hook HookBare Jailer RatHole Rat1 Rat2 Rat3 Dark WallTorch Glow HandTorch Spider Chain WinchPlate Wheel Portcullis Splash
+    + hide Pillar CellBars CellDoor Stool Hook HookBare Jailer RatHole Rat1 Rat2 Rat3 Dark WallTorch Glow HandTorch Spider Chain WinchPlate Wheel Portcullis Splash Plank
     + show Outside Lever Bridge Moat
     + place Hero at left
     walk Hero to bank in 1
@@ -382,3 +383,27 @@ stage moat
     anim Hero swim for 1
     jump Hero to bank height 1.4 in 0.8
     sad Hero
+
+  # A plank to walk over: it is far too short for the moat, tips off the bank
+  # into the water and floats away.
+  fail Plank
+    walk Hero to -4.3,-3 in 0.5
+    + steps in 0.5
+    appear Plank in 0.05
+    move Hero to -3.3,-3 in 0.8 playing push
+    + move Plank by 1,0 in 0.8
+    + sound Creak
+    move Plank by 0.9,0 in 0.4 ease OutSine
+    + anim Hero point
+    rotate Plank to -35 in 0.35 ease InQuad
+    + move Plank by 0.45,-0.3 in 0.35 ease InQuad
+    + anim Hero surprised
+    move Plank to -0.3,-3.35 in 0.3 ease InQuad
+    + rotate Plank to -5 in 0.3
+    show Splash in 0.05
+    + place Splash at -0.4,-3.3
+    + sound Splash
+    move Plank to -0.1,-3.22 in 0.4 ease OutSine
+    + rotate Plank to 0 in 0.4
+    move Plank to 0.8,-3.22 in 2 ease InOutSine
+    + sad Hero
