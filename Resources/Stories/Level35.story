@@ -26,6 +26,7 @@ props
   RabbitTrim  sprite rabbittrim  at 2.45,-2.6    order 12  hidden
   Ladder                 at 1.65,-1.4            order 15  hidden
   Shears                 at 1.85,-1.55  turn 25  order 21  hidden
+  Chair                  at 1.2,-2.54            order 17  hidden
   Bow                    at -0.05,-0.95          order 22  hidden
   Dragon                 at 2.0,-2.6             order 12  hidden
   Spray                  at 0.49,-0.37           order 21  hidden
@@ -202,6 +203,41 @@ stage gardener
     show Dust in 0.05
     + place Dust at 0.2,-3
     anim Girl sit for 1.2 track1 face/sad
+
+  # A chair to stand on: still far too low for the ears, and it tips him over.
+  fail Chair
+    appear Chair in 0.05
+    + sound Thud
+    jump Gardener to 1.2,-2.5 height 0.6 in 0.5
+    + jump Shears to 1.85,-1.05 height 0.6 in 0.5
+    + sound Boing
+    rotate Shears to 45 in 0.2
+    + sound Squeak
+    rotate Shears to 25 in 0.2
+    rotate Shears to 45 in 0.2
+    + sound Squeak
+    rotate Shears to 25 in 0.2
+    + anim Gardener idle for 0.4 track1 face/sad
+    rotate Chair to 10 in 0.2
+    + sound Creak
+    rotate Chair to -10 in 0.25
+    + anim Girl surprised
+    move Shears to -4.6,2.6 in 0.45 ease OutSine
+    + rotate Chair to -80 in 0.3 ease InQuad
+    + move Chair by 0.3,-0.15 in 0.3 ease InQuad
+    + jump Gardener to 0.7,-3 height 0.3 in 0.4
+    + rotate Shears to 200 in 0.4
+    + jump Girl to -3.0,-3 height 0.3 in 0.3
+    anim Gardener fall
+    + move Shears to -4.55,-2.95 in 0.5 ease InSine
+    + rotate Shears to 380 in 0.5
+    + show Dust
+    + place Dust at 0.7,-3
+    + sound Thud
+    + shake 0.1 in 0.3
+    show BumpStars in 0.05
+    + place BumpStars at -1.4,-2.1
+    sad Girl
 
 # The topiary dragon sprays water across the path whenever someone comes near.
 stage dragon

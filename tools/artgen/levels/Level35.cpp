@@ -22,8 +22,8 @@ LevelArt::Picture Centred(const std::string& name, int halfW, int halfH, const s
 KESTRUN_LEVEL_ART(Level35) {
     art.Backdrop(MazeGarden(-3.0, 35));
 
-    art.Options({"mazebutterfly", "mazeleft", "mazeright", "ladder", "hand", "sneakers", "umbrella", "ball", "bucket", "finger", "cup", "coin"});
-    art.Items({{"ladder", 130, 320}, {"ball", 44, 44}, {"bucket", 70, 70}, {"cup", 50, 50}, {"coin", 40, 40}});
+    art.Options({"mazebutterfly", "mazeleft", "mazeright", "ladder", "hand", "sneakers", "umbrella", "ball", "bucket", "finger", "cup", "coin", "chair"});
+    art.Items({{"ladder", 130, 320}, {"ball", 44, 44}, {"bucket", 70, 70}, {"cup", 50, 50}, {"coin", 40, 40}, {"chair", 110, 110}});
     art.Pictures({
         Centred("archwall", 560, 430, MazeArchWall(1100, 420, 150, {-280, 20, 320})),  // stands on its foot
         Centred("hedge", 560, 330, MazeHedge(1100, 320, 7)),
