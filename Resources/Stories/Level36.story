@@ -43,6 +43,8 @@ props
   Glow                    at -0.2,-1.95     order 22  hidden
   Match    sprite lighthousematches  at -0.2,-1.95     order 23  hidden
   MatchGlow               at -0.2,-1.8      order 22  hidden
+  Candle                  at -0.7,-1.95     order 23  hidden
+  CandleOut               at -0.7,-1.95     order 23  hidden
   Bucket   sprite waterbucket        at -2.75,5.25     order 22  hidden
   Can      sprite lighthouseoilcan   at -2.75,5.25     order 22  hidden
   Cloth    sprite lighthousecloth    at -2.6,5.3       order 22  hidden
@@ -61,6 +63,8 @@ props
   Splash   group          at -2.0,4.5                 hidden
     component ParticleEffect effect=Effects/Splash
   Smoke    group          at -2.2,5.3                 hidden
+    component ParticleEffect effect=Effects/SmokePuff
+  Wisp     group          at -2.2,-1.1      scale 0.4  hidden
     component ParticleEffect effect=Effects/SmokePuff
   Shine    group          at -2.0,5.24                hidden
     component ParticleEffect effect=Effects/Sparkle
@@ -221,6 +225,28 @@ stage stairs
     show Dizzy in 0.05
     + place Dizzy at -1.9,-2.0
     anim Hero fall track1 face/sad
+
+  # A candle: halfway up, the wind through the slit window blows it out, and he
+  # stands in the dark on the stairs.
+  fail Candle
+    show Candle Glow in 0.05
+    + place Glow at -0.7,-1.95
+    + place Hero at foot scale -0.6,0.6
+    + sound Pop
+    fade Dark to 0.35 in 0.4
+    move Hero to -1.95,-1.19 in 1.0 playing walk
+    + move Candle Glow by -1.5,1.81 in 1.0
+    + steps in 1.0
+    anim Hero idle for 0.5 track1 face/happy
+    + repeat Wind 1 in 0.8 vol 0.8
+    hide Candle Glow in 0.05
+    + show CandleOut Wisp
+    + place CandleOut at -2.2,-0.14
+    + place Wisp at -2.2,0.1
+    + fade Dark to 0.7 in 0.3
+    anim Hero surprised track1 face/scared
+    anim Hero scared for 1.2 track1 face/scared
+    + sound Drip after 0.4
 
 stage oil
   intro

@@ -38,14 +38,15 @@ KESTRUN_LEVEL_ART(Level36) {
     art.Backdrop(b);
 
     art.Options({"lighthouseoilcan", "pushhand", "lighthousekick", "lantern", "lighthousematches", "lighthousedark", "lighthousepulley",
-                 "waterbucket", "lighthousecloth", "lighthousesandpaper", "lighthouseduster"});
+                 "waterbucket", "lighthousecloth", "lighthousesandpaper", "lighthouseduster", "candle"});
     art.Items({{"lighthouseoilcan", 60, 60},
                {"lantern", 50, 50},
                {"lighthousematches", 40, 40},
                {"waterbucket", 60, 60},
                {"lighthousecloth", 50, 50},
                {"lighthousesandpaper", 50, 50},
-               {"lighthouseduster", 70, 70}});
+               {"lighthouseduster", 70, 70},
+               {"candle", 50, 50}});
     art.Pictures({
         Centred("inside", 480, 1420, LighthouseInside(460, 700)),
         Centred("front", 480, 1420, LighthouseFront(460, 700)),
@@ -68,5 +69,9 @@ KESTRUN_LEVEL_ART(Level36) {
         Centred("matchglow", 160, 160, Glow(70, "#FFD27A")),
         Centred("rainbow", 500, 300, Rainbow(220)),
         Centred("feather", 90, 50, CrowFeather(80)),
+        // the candle blown out: the everyday candle without its flame, the same size
+        {"candleout", 50, 50,
+         Group("scale(0.25 0.25)", Rect(70, 80, 60, 100, 10, Pal::Cream) + Path("M70 100 Q80 114 90 100", "none", 4) + Line(100, 80, 100, 62, 5) +
+                                       Ellipse(100, 184, 60, 12, Pal::StoneDark))},
     });
 }
