@@ -38,6 +38,7 @@ props
   EagleHappy                   at 2.7,-2.85  order 17  hidden
   Feather                      at -0.6,-2.92 order 15  hidden
   Broom                        at -1.4,-1.6  order 22  hidden
+  Meat                         at -2.0,-1.8  order 22  hidden
   # the rainbow bridge over the gorge
   Gorge                        at 0,0        order 4   hidden
   Bridge                       at 0,-4.0     order 6   hidden
@@ -270,6 +271,23 @@ stage nest
     show Dust in 0.05
     + place Dust at -2.9,-3.0
     anim Girl fall track1 face/sad
+
+  # A piece of meat: the eagle gulps it down in one and screeches for more.
+  fail Meat
+    appear Meat in 0.2
+    anim Girl throw
+    + jump Meat to 2.3,-0.9 height 1.0 in 0.6 after 0.3
+    + sound Whoosh after 0.3
+    hide Meat in 0.05
+    + sound Pop
+    anim Girl idle for 0.6 track1 face/happy
+    hide Eagle in 0.05
+    + show EagleAngry Gust
+    + sound Caw
+    + repeat Wind 1 in 1 vol 0.6
+    anim Girl surprised track1 face/scared
+    anim Girl scared for 1.0 track1 face/scared
+    sad Girl
 
 stage bridge
   intro

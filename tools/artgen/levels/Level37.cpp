@@ -117,8 +117,8 @@ std::string CliffsScene() {
 KESTRUN_LEVEL_ART(Level37) {
     art.Backdrop(RainbowFallsSky(37));
     art.Options({"rainbowfallsstones", "lifebuoy", "log", "rainbowfallsleaf", "spring", "stopwatch", "rainbowfallsfeather", "tiptoe", "broom",
-                 "rainbowfallsblue", "rainbowfallsred", "rainbowfallsyellow"});
-    art.Items({{"lifebuoy", 90, 90}, {"stopwatch", 50, 50}, {"broom", 110, 110}});
+                 "rainbowfallsblue", "rainbowfallsred", "rainbowfallsyellow", "meat"});
+    art.Items({{"lifebuoy", 90, 90}, {"stopwatch", 50, 50}, {"broom", 110, 110}, {"meat", 60, 60}});
     art.Pictures({
         Scene("river", RiverScene()),
         Scene("curtainscene", CurtainScene()),
