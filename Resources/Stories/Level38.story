@@ -24,6 +24,7 @@ props
   Gate                         at 0,0        order 5
   Scarecrow                    at 1.2,-3     order 15
   Hat      sprite scarecrowhat at 1.2,2.4    order 16  hidden
+  Ball                         at -1.3,-1.7  order 22  hidden
   # the icicles
   Icy                          at 0,0        order 5   hidden
   Icicle1  sprite icicle       at -0.2,2.6   order 14  hidden
@@ -151,6 +152,23 @@ stage guard
     + place Dust at -1.6,-3
     + sound Thud
     anim Hero fall track1 face/sad
+
+  # A ball thrown to it to play fetch: the guard bats it straight back at his head.
+  fail Ball
+    appear Ball in 0.05
+    anim Hero throw for 0.8
+    + jump Ball to 0.4,-1.0 height 0.8 in 0.5 after 0.3
+    + sound Whoosh after 0.3
+    move Ball to -1.6,-0.2 in 0.3
+    + rotate Scarecrow to 20 in 0.15
+    + sound Boing
+    jump Ball to -3.5,-2.85 height 1.2 in 0.6
+    + show Dizzy
+    + place Dizzy at -1.7,0.1
+    + sound Thud
+    + rotate Scarecrow to 0 in 0.3
+    + anim Hero surprised track1 face/scared
+    anim Hero sit for 1.4 track1 face/sad
 
 stage icicles
   intro

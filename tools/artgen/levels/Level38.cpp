@@ -38,8 +38,9 @@ std::string Chasm(double x0, double x1, double top) {
 KESTRUN_LEVEL_ART(Level38) {
     art.Backdrop(DarkPassSky(38));
     art.Options({"scarecrowhat", "pushhand", "tiptoe", "shield", "hardhat", "runningshoes", "darkpasseagle", "spring", "rope", "drum",
-                 "darkpasshowl", "meat", "darkpassbuttons", "net", "darkpassscarecrow"});
+                 "darkpasshowl", "meat", "darkpassbuttons", "net", "darkpassscarecrow", "ball"});
     art.Items({{"scarecrowhat", 90, 90},
+               {"ball", 44, 44},
                {"shield", 90, 90},
                {"hardhat", 70, 70},
                {"rope", 90, 90},
