@@ -53,6 +53,7 @@ props
   Flute                  at -1.6,-1.45  turn -30    order 22  hidden
   Torch                  at -1.6,-1.7   turn 20     order 22  hidden
   Drum                   at -1.5,-2.1               order 22  hidden
+  Balloon                at 0.68,-1.14              order 22  hidden
   Feather                at 3.6,1.2                 order 22  hidden
   # particle effects: "show" plays one where it stands
   Glint       group      at -2.0,-1.7                            hidden
@@ -61,6 +62,8 @@ props
     component ParticleEffect effect=Effects/Stars
   Dust        group      at 1.5,-3                               hidden
     component ParticleEffect effect=Effects/Dust
+  Burst       group      at 0.6,-0.3     scale 0.5               hidden
+    component ParticleEffect effect=Effects/SmokePuff
 
 places
   offstage  -6.4,-3
@@ -337,6 +340,26 @@ stage keep
     anim Girl surprised
     climb Girl to 0.8,-3 in 1.2
     sad Girl
+
+  # A balloon to float up: it lifts her a hand's breadth, swells and pops.
+  fail Balloon
+    appear Balloon in 0.2
+    + sound Bubble
+    move Girl to 0.2,-2.5 in 1.2 ease InOutSine
+    + move Balloon to 0.68,-0.64 in 1.2 ease InOutSine
+    + anim Girl idle for 1.2 track1 face/happy
+    scale Balloon to 1.4 in 0.6
+    + anim Girl surprised track1 face/scared
+    + repeat Squeak 2 in 0.6
+    hide Balloon in 0.05
+    + show Burst
+    + place Burst at 0.68,0.3
+    + sound Pop
+    move Girl to facekeep in 0.3 ease InQuad
+    show Dust in 0.05
+    + place Dust at 0.2,-3
+    + sound Thud
+    anim Girl sit for 1.2 track1 face/sad
 
 stage roof
   intro

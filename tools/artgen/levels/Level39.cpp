@@ -14,12 +14,16 @@ KESTRUN_LEVEL_ART(Level39) {
     b.Add(Ground(GroundKind::Rock, -3.0, 39));
     art.Backdrop(b);
 
-    art.Options({"handmirror", "bread", "trumpet", "stilts", "spring", "plank", "tiptoe", "coin", "runningshoes", "gloves", "palms", "ladder", "flute", "torch", "drum"});
+    art.Options({"handmirror", "bread", "trumpet", "stilts", "spring", "plank", "tiptoe", "coin", "runningshoes", "gloves", "palms", "ladder", "flute", "torch", "drum", "balloon"});
     art.Items({{"handmirror", 70, 70}, {"bread", 70, 50}, {"trumpet", 80, 80}, {"stilts", 120, 200}, {"spring", 80, 80},
                {"plank", 200, 50}, {"coin", 40, 40}, {"gloves", 80, 80}, {"ladder", 120, 400}, {"flute", 80, 80}, {"torch", 80, 80}, {"drum", 90, 90}});
     // Each picture's base is 4 px above its bottom edge: its centre stands (h / 2 - 4) px
     // above where it touches down.
     art.Pictures({
+        // a balloon on a long string, held at the string's end, 1.26 below the centre
+        {"balloon", 100, 260,
+         Path("M50 86 Q40 150 54 200 Q60 230 50 256", "none", 4) + Ellipse(50, 45, 34, 40, Pal::Red) + Path("M44 84 L56 84 L50 92 Z", Pal::Red, 4) +
+             Ellipse(38, 30, 8, 12, "#F59A94", 0)},
         {"gatewall", 1220, 700, At(610, 696, 1, FortressWall(1200, 640, 150, 240))},   // gate at x +1.5, arch 3.24 high
         {"gateway", 240, 330, At(120, 330, 1, FortressGateway(240, 330))},
         {"portcullis", 240, 330, At(120, 330, 1, FortressPortcullis(236, 330))},
