@@ -36,6 +36,7 @@ props
     Marble4                at 1.75,2.4               order 21
   Shovel                 at 1.0,-2.2    turn -30     order 22  hidden
   Broom                  at -2.7,-2.4   turn -25     order 22  hidden
+  Magnet                 at -2.75,-1.7  turn -90     order 22  hidden
   Ladder                 at 1.15,0.6                 order 15  hidden   # foot on the grass, top at y 4.2
   Rope                   at 2.0,2.2                  order 22  hidden
   Spring                 at 2.6,1.38                 order 15  hidden
@@ -252,6 +253,30 @@ stage stairs
     + place Dust at -2.9,-3
     + sound Thud
     + shake 0.15 in 0.3
+    sad Hero
+    + anim Girl idle for 1 track1 face/scared
+
+  # A magnet to pick the marbles up: they are glass and never stir, and he slips on
+  # the first one.
+  fail Magnet
+    appear Magnet in 0.2
+    + sound Pop
+    shake Magnet 0.05,0.05 in 1
+    + repeat Zap 2 in 1
+    anim Hero think track1 face/thinking
+    + hide Magnet after 0.4
+    move Hero to -1.5,-1.25 in 1.2 playing walk
+    + repeat StepWood 3 in 1.2
+    rotate Hero to 35 in 0.2
+    + move Inside/Marble1 by 1.5,0 in 0.6
+    + sound SlideUp
+    move Hero to -1.9,-3 in 0.6 ease InQuad
+    + anim Hero fall
+    + rotate Hero to 0 in 0.3
+    show BumpStars in 0.05
+    + place BumpStars at -2.7,-2.5
+    + sound Thud
+    + shake 0.12 in 0.3
     sad Hero
     + anim Girl idle for 1 track1 face/scared
 

@@ -19,9 +19,9 @@ KESTRUN_LEVEL_ART(Level40) {
     art.Backdrop(b);
 
     art.Options({"homecomingspoon", "shovel", "pushhand", "broom", "tiptoe", "runningshoes", "ladder", "rope", "spring",
-                 "homecominggoldenspoon", "hand", "net", "pillow", "palms", "bucket"});
+                 "homecominggoldenspoon", "hand", "net", "pillow", "palms", "bucket", "magnet"});
     art.Items({{"plank", 240, 60}, {"shovel", 100, 100}, {"broom", 120, 120}, {"ladder", 120, 720}, {"rope", 80, 80}, {"spring", 70, 70},
-               {"net", 110, 110}, {"pillow", 110, 80}, {"bucket", 80, 80}});
+               {"net", 110, 110}, {"pillow", 110, 80}, {"bucket", 80, 80}, {"magnet", 70, 70}});
     const auto egg = Art::Items().at("egg")();
     art.Pictures({
         // The tower of level 1 a little lower, so the nest on its roof is in view: top at
