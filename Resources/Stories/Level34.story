@@ -31,6 +31,7 @@ props
   Rat3      sprite rat   at 2.7,-3              order 21  hidden
   Cheese                 at -1.75,-1.75         order 23  hidden
   Broom                  at -1.5,-2.0  turn -20  order 23  hidden
+  Drum                   at -1.65,-2.1          order 23  hidden
   Dark                   at 0,0                 order 16  hidden
   Glow                   at -1.2,-1.6           order 17  hidden
   WallTorch  sprite walltorch  at -1.2,-1.0     order 18  hidden
@@ -213,6 +214,32 @@ stage rats
     + move Rat3 to -0.4,-3 in 0.9
     + repeat Squeak 3 in 0.9
     anim Hero scared for 1 track1 face/scared
+
+  # A drum to scare them off: the rats dance to the beat instead, and stay put.
+  fail Drum
+    appear Drum in 0.2
+    scale Drum to 1.15 in 0.15
+    + sound Thud
+    + jump Rat1 to 0.5,-3 height 0.4 hops 4 in 1.2
+    + jump Rat2 to 1.6,-3 height 0.5 hops 4 in 1.2
+    + jump Rat3 to 2.7,-3 height 0.4 hops 4 in 1.2
+    + repeat Squeak 4 in 1.2
+    + anim Hero idle for 1.2 track1 face/happy
+    scale Drum to 1 in 0.15
+    scale Drum to 1.15 in 0.15
+    + sound Thud
+    scale Drum to 1 in 0.15
+    scale Drum to 1.15 in 0.15
+    + sound Thud
+    scale Drum to 1 in 0.15
+    scale Drum to 1.15 in 0.15
+    + sound Thud
+    scale Drum to 1 in 0.15
+    anim Hero surprised
+    + hide Drum after 0.4
+    jump Rat2 to 1.6,-3 height 0.3 in 0.3
+    + sound Squeak
+    sad Hero
 
 # The tunnel is pitch dark but for one torch on the wall.
 stage dark

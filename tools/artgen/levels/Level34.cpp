@@ -48,9 +48,9 @@ KESTRUN_LEVEL_ART(Level34) {
     art.Backdrop(DungeonWall(-3.0, 12));
 
     art.Options({"fishingrod", "bars", "dungeonspoon", "cheese", "broom", "tiptoe", "torch", "dungeonmatch", "hand", "dungeonwheel", "palms",
-                 "dungeonsoap", "dungeonlever", "flippers", "spring", "plank"});
+                 "dungeonsoap", "dungeonlever", "flippers", "spring", "plank", "drum"});
     art.Items({{"fishingrod", 150, 150}, {"cheese", 60, 60}, {"broom", 120, 120}, {"torch", 80, 80}, {"flippers", 80, 80}, {"spring", 80, 80},
-               {"dungeonsoap", 60, 60}, {"plank", 240, 240}});
+               {"dungeonsoap", 60, 60}, {"plank", 240, 240}, {"drum", 90, 90}});
     art.Pictures({
         Centred("cellbars", 160, 380, DungeonBars(300, 360)),     // stands on its foot
         Centred("celldoor", 120, 350, DungeonCellDoor(110, 340)), // hinged at its foot's left
