@@ -39,6 +39,7 @@ props
   Haul     sprite rope    at 1.15,5.15      turn -50  scale 1,0.05   order 22  hidden
   # what he holds
   OilCan   sprite lighthouseoilcan   at -2.7,-1.75     order 22  hidden
+  Key                     at -2.65,-2.05    order 22  hidden
   Lantern                 at -0.2,-1.95     order 23  hidden
   Glow                    at -0.2,-1.95     order 22  hidden
   Match    sprite lighthousematches  at -0.2,-1.95     order 23  hidden
@@ -162,6 +163,20 @@ stage door
     jump Hero to -2.1,-3 height 0.35 hops 3 in 1.2
     + anim Hero scared for 1.2 track1 face/sad
     + sound Squeak
+    sad Hero
+
+  # A key: it turns in the lock, but the salt still holds the door fast.
+  fail Key
+    appear Key in 0.2
+    + sound Pop
+    rotate Key to -90 in 0.3
+    + sound Ding
+    anim Hero pull for 1.2
+    + shake DoorSalt 0.04,0 in 1.2
+    + repeat Creak 2 in 1.2
+    + show SaltPuff after 0.6
+    hide Key in 0.05
+    anim Hero think track1 face/sad
     sad Hero
 
 stage stairs

@@ -38,7 +38,7 @@ KESTRUN_LEVEL_ART(Level36) {
     art.Backdrop(b);
 
     art.Options({"lighthouseoilcan", "pushhand", "lighthousekick", "lantern", "lighthousematches", "lighthousedark", "lighthousepulley",
-                 "waterbucket", "lighthousecloth", "lighthousesandpaper", "lighthouseduster", "candle"});
+                 "waterbucket", "lighthousecloth", "lighthousesandpaper", "lighthouseduster", "candle", "key"});
     art.Items({{"lighthouseoilcan", 60, 60},
                {"lantern", 50, 50},
                {"lighthousematches", 40, 40},
@@ -46,7 +46,8 @@ KESTRUN_LEVEL_ART(Level36) {
                {"lighthousecloth", 50, 50},
                {"lighthousesandpaper", 50, 50},
                {"lighthouseduster", 70, 70},
-               {"candle", 50, 50}});
+               {"candle", 50, 50},
+               {"key", 50, 50}});
     art.Pictures({
         Centred("inside", 480, 1420, LighthouseInside(460, 700)),
         Centred("front", 480, 1420, LighthouseFront(460, 700)),
