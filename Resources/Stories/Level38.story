@@ -36,6 +36,8 @@ props
   Chasm                        at 0,0        order 5   hidden
   EagleFly                     at -7.0,4.0   scale -1,1      order 22  hidden
   Rope                         at -1.1,-0.7  order 22  hidden
+  Umbrella                     at -1.25,0.35  order 22  hidden
+  UmbrellaOut                  at -1.25,0.35  order 22  hidden
   # the wolves
   Ridge                        at 0,0        order 5   hidden
   Wolf1Howl  sprite wolfhowl   at 1.8,-3     order 15  hidden
@@ -277,6 +279,21 @@ stage chasm
     + rotate Rope to 90 in 0.6 after 0.3
     move Rope to 1.2,-6.0 in 0.6 ease InQuad
     + sound SlideDown
+    sad Hero
+
+  # An umbrella to float across on: the storm blows it inside out and away.
+  fail Umbrella
+    appear Umbrella in 0.2
+    + sound Pop
+    anim Hero idle for 0.6 track1 face/happy
+    + repeat Wind 1 in 0.8
+    hide Umbrella in 0.05
+    + show UmbrellaOut
+    + sound Whoosh
+    move UmbrellaOut to 3.4,5.0 in 1.2 ease InQuad
+    + rotate UmbrellaOut to -200 in 1.2
+    + anim Hero surprised track1 face/scared
+    hide UmbrellaOut in 0.05
     sad Hero
 
 stage wolves

@@ -38,7 +38,7 @@ std::string Chasm(double x0, double x1, double top) {
 KESTRUN_LEVEL_ART(Level38) {
     art.Backdrop(DarkPassSky(38));
     art.Options({"scarecrowhat", "pushhand", "tiptoe", "shield", "hardhat", "runningshoes", "darkpasseagle", "spring", "rope", "drum",
-                 "darkpasshowl", "meat", "darkpassbuttons", "net", "darkpassscarecrow", "ball"});
+                 "darkpasshowl", "meat", "darkpassbuttons", "net", "darkpassscarecrow", "ball", "umbrella"});
     art.Items({{"scarecrowhat", 90, 90},
                {"ball", 44, 44},
                {"shield", 90, 90},
@@ -50,6 +50,10 @@ KESTRUN_LEVEL_ART(Level38) {
                {"net", 160, 160},
                {"darkpassscarecrow", 140, 140}});
     art.Pictures({
+        // a long-handled umbrella held at its grip, 1.2 below the centre, and the
+        // same blown inside out
+        {"umbrella", 200, 260, Line(100, 60, 100, 240, 8) + Path("M100 240 Q100 258 82 254", "none", 8) + Path("M10 90 Q100 -10 190 90 Q167 74 145 90 Q122 74 100 90 Q77 74 55 90 Q32 74 10 90 Z", Pal::Purple)},
+        {"umbrellaout", 200, 260, Line(100, 60, 100, 240, 8) + Path("M100 240 Q100 258 82 254", "none", 8) + Path("M10 40 Q100 140 190 40 Q167 56 145 40 Q122 56 100 40 Q77 56 55 40 Q32 56 10 40 Z", Pal::Purple)},
         Scene("gate", DarkPassGround(-3.0, -8, 8, 1) + Crags(-4.6, 4.7, 38)),
         Scene("icy", DarkPassGround(-3.0, -8, 8, 2) + Crags(-5.0, 5.2, 40) + At(BX(1.2), BY(2.6), 1, DarkPassOverhang(760, 38))),
         Scene("chasm", Chasm(-0.6, 2.4, -1.6) + DarkPassGround(-1.6, -8, -0.6, 3) + DarkPassGround(-1.6, 2.4, 8, 4) +
