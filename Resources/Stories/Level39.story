@@ -45,6 +45,7 @@ props
   HandMirror  sprite handmirror  at -2.0,-1.7       order 22  hidden
   Bread                  at -2.0,-1.9               order 22  hidden
   Trumpet                at -2.0,-1.5   turn -20    order 22  hidden
+  Broom                  at -1.7,-2.4   turn -25    order 22  hidden
   Stilts                 at -2.6,-2.0               order 19  hidden
   Spring                 at -2.6,-2.7               order 19  hidden
   Plank                  at -1.0,-1.95              order 21  hidden
@@ -175,6 +176,26 @@ stage gate
     + sound Thud
     + shake 0.25 in 0.4
     + anim Girl scared for 1.2 track1 face/scared
+    sad Girl
+
+  # A broom to shoo them off: they hop over every sweep and scold her.
+  fail Broom
+    appear Broom in 0.2
+    walk Girl to -1.6,-3 in 0.5
+    + move Broom by 0.8,0 in 0.5
+    + steps in 0.5
+    rotate Broom to 20 in 0.25
+    + sound Whoosh
+    + jump Gate/Magpie1 to 0.5,-2.26 height 0.8 in 0.5
+    rotate Broom to -25 in 0.25
+    rotate Broom to 20 in 0.25
+    + sound Whoosh
+    + jump Gate/Magpie1 to 0.5,-2.26 height 0.8 in 0.5
+    + jump Gate/Magpie2 to 2.5,-2.26 height 0.6 in 0.5
+    rotate Broom to -25 in 0.25
+    + repeat Squeak 4 in 0.8 vol 0.7
+    anim Girl surprised track1 face/scared
+    + hide Broom after 0.3
     sad Girl
 
 stage yard

@@ -14,9 +14,9 @@ KESTRUN_LEVEL_ART(Level39) {
     b.Add(Ground(GroundKind::Rock, -3.0, 39));
     art.Backdrop(b);
 
-    art.Options({"handmirror", "bread", "trumpet", "stilts", "spring", "plank", "tiptoe", "coin", "runningshoes", "gloves", "palms", "ladder", "flute", "torch", "drum", "balloon"});
+    art.Options({"handmirror", "bread", "trumpet", "stilts", "spring", "plank", "tiptoe", "coin", "runningshoes", "gloves", "palms", "ladder", "flute", "torch", "drum", "balloon", "broom"});
     art.Items({{"handmirror", 70, 70}, {"bread", 70, 50}, {"trumpet", 80, 80}, {"stilts", 120, 200}, {"spring", 80, 80},
-               {"plank", 200, 50}, {"coin", 40, 40}, {"gloves", 80, 80}, {"ladder", 120, 400}, {"flute", 80, 80}, {"torch", 80, 80}, {"drum", 90, 90}});
+               {"plank", 200, 50}, {"coin", 40, 40}, {"gloves", 80, 80}, {"ladder", 120, 400}, {"flute", 80, 80}, {"torch", 80, 80}, {"drum", 90, 90}, {"broom", 120, 120}});
     // Each picture's base is 4 px above its bottom edge: its centre stands (h / 2 - 4) px
     // above where it touches down.
     art.Pictures({
