@@ -1,1 +1,0 @@
-// The one translation unit of the tests' precompiled headers (tests/CMakeLists.txt).
