@@ -29,6 +29,8 @@ props
   CurtainScene                 at 0,0        order 5   hidden
   Curtain                      at 0.8,-3.0   order 22  hidden
   Leaf                         at -2.4,-1.6  order 21  hidden
+  Umbrella                     at -2.3,-1.1  order 21  hidden
+  UmbrellaOut                  at -0.2,-1.1  order 21  hidden
   Watch    sprite stopwatch    at -1.6,-1.2  order 23  hidden
   # the eagle's nest
   NestScene                    at 0,0        order 5   hidden
@@ -208,6 +210,26 @@ stage curtain
     anim Girl sleep
     + hide Watch after 0.6
     + repeat Waves 1 in 2.4 vol 0.6
+    sad Girl
+
+  # An umbrella: the falls knock it inside out at once, and her back, soaked.
+  fail Umbrella
+    appear Umbrella in 0.2
+    + sound Pop
+    move Girl to -2.0,-3.0 in 0.6 playing walk
+    + move Umbrella by 0.6,0 in 0.6
+    + steps in 0.6
+    show Drench in 0.05
+    + place Drench at -1.2,-0.3
+    + sound Splash
+    + hide Umbrella
+    + show UmbrellaOut
+    + place UmbrellaOut at -1.7,-1.1
+    move UmbrellaOut to 0.0,-3.2 in 0.5 ease InQuad
+    + rotate UmbrellaOut to -15 in 0.5
+    + move Girl to -3.0,-3.0 in 0.5 ease OutQuad
+    + anim Girl scared for 0.8 track1 face/scared
+    hide UmbrellaOut in 0.05
     sad Girl
 
 stage nest

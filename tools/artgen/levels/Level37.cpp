@@ -117,7 +117,7 @@ std::string CliffsScene() {
 KESTRUN_LEVEL_ART(Level37) {
     art.Backdrop(RainbowFallsSky(37));
     art.Options({"rainbowfallsstones", "lifebuoy", "log", "rainbowfallsleaf", "spring", "stopwatch", "rainbowfallsfeather", "tiptoe", "broom",
-                 "rainbowfallsblue", "rainbowfallsred", "rainbowfallsyellow", "meat"});
+                 "rainbowfallsblue", "rainbowfallsred", "rainbowfallsyellow", "meat", "umbrella"});
     art.Items({{"lifebuoy", 90, 90}, {"stopwatch", 50, 50}, {"broom", 110, 110}, {"meat", 60, 60}});
     art.Pictures({
         Scene("river", RiverScene()),
@@ -132,6 +132,10 @@ KESTRUN_LEVEL_ART(Level37) {
         Centred("raft", 220, 220, At(-100, -100, 1, Items().at("log")())),
         Centred("curtain", 460, 1960, RainbowFallsCurtain(440, 960)),
         Centred("leaf", 260, 260, RainbowFallsLeaf(130)),
+        // a long-handled umbrella held at its grip, 1.2 below the centre, and the
+        // same knocked inside out
+        {"umbrella", 200, 260, Line(100, 60, 100, 240, 8) + Path("M100 240 Q100 258 82 254", "none", 8) + Path("M10 90 Q100 -10 190 90 Q167 74 145 90 Q122 74 100 90 Q77 74 55 90 Q32 74 10 90 Z", Pal::Purple)},
+        {"umbrellaout", 200, 260, Line(100, 60, 100, 240, 8) + Path("M100 240 Q100 258 82 254", "none", 8) + Path("M10 40 Q100 140 190 40 Q167 56 145 40 Q122 56 100 40 Q77 56 55 40 Q32 56 10 40 Z", Pal::Purple)},
         Centred("eagle", 300, 580, RainbowFallsEagle(270, 0)),
         Centred("eagleangry", 440, 580, RainbowFallsEagle(270, 1)),
         Centred("eaglehappy", 300, 580, RainbowFallsEagle(270, 2)),
