@@ -270,8 +270,8 @@ stage cat
   # A little fish: the giant cat snaps it up in one gulp and comes for more.
   fail Fish  picture opt_giantgardenfish
     appear Fish in 0.2
-    anim Hero throw
-    + jump Fish to 0.3,0.1 height 1.2 in 0.7 after 0.3
+    jump Fish to 0.3,0.1 height 1.2 in 0.7 after 0.3
+    + anim Hero throw
     + rotate Fish to -200 in 0.7 after 0.3
     + sound Whoosh after 0.3
     hide Fish in 0.05
