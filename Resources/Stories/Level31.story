@@ -39,6 +39,7 @@ props
   Soldier3    sprite soldier   at 3.8,-1.88                  order 16     hidden
   Drum                         at -2.35,-1.75                order 21     hidden
   Trumpet                      at -2.35,-0.95                order 21     hidden
+  Ball        sprite ball      at -2.55,-2.75                order 21     hidden    # rests on the floor
   BlockA      sprite blocka    at -1.95,-2.65                order 19     hidden
   BlockB      sprite blockb    at -1.25,-2.65                order 19     hidden
   BlockC      sprite blockc    at -1.6,-1.95                 order 19     hidden
@@ -324,6 +325,25 @@ stage soldiers
     jump BlockC to -4.05,-2.65 height 0.4 in 0.4
     + rotate BlockC to 120 in 0.4
     + sound Thud after 0.3
+    anim Hero sit track1 face/sad
+
+  # Bowling a ball at them: it bounces off their tin boots and bowls her over.
+  fail Ball picture opt_clockworkbowl
+    appear Ball in 0.2
+    move Ball to 0.5,-2.75 in 0.8 after 0.3
+    + anim Hero throw
+    + rotate Ball to -900 in 0.8 after 0.3
+    + sound Whoosh after 0.3
+    rotate Soldier1 to 6 in 0.12
+    + sound Knock
+    move Ball to -2.9,-2.75 in 0.6 ease OutQuad
+    + rotate Soldier1 to 0 in 0.12
+    + rotate Ball to 0 in 0.6
+    + anim Hero surprised
+    jump Hero to -3.9,-3 height 0.5 in 0.4
+    + show Ouch
+    + place Ouch at -3.9,-0.3
+    + sound Thud
     anim Hero sit track1 face/sad
 
 # ---- the cuckoo clock -----------------------------------------------------------------

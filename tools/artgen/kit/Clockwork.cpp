@@ -70,6 +70,12 @@ std::string ItemBlocks() {
     return At(66, 150, 1, ClockworkBlock(64, Pal::Blue)) + At(134, 150, 1, ClockworkBlock(64, Pal::Green)) +
            At(100, 84, 1, ClockworkBlock(64, Pal::Red), 8);
 }
+// Bowling at the tin soldiers: a ball rolling at one.
+std::string ItemBowl() {
+    std::string s = At(146, 188, 1, ClockworkSoldier(170)) + At(6, 104, 0.42, Items().at("ball")());
+    for (int i = 0; i < 3; ++i) s += Line(8, 122 + i * 16, 30, 122 + i * 16, 5);
+    return s;
+}
 std::string ItemCuckoo() {
     return Path("M30 70 L100 16 L170 70 Z", Pal::Wood) + Rect(46, 66, 108, 118, 10, Pal::WoodDark) + Rect(70, 88, 60, 78, 8, Shadow) +
            At(100, 150, 1, ClockworkCuckoo(80));
@@ -310,6 +316,7 @@ KESTRUN_KIT_THEME(Clockwork) {
     theme.Item("clockworklever", ItemLever);
     theme.Item("clockworkoilcan", ItemOilCan);
     theme.Item("clockworkblocks", ItemBlocks);
+    theme.Item("clockworkbowl", ItemBowl);
     theme.Item("clockworkcuckoo", ItemCuckoo);
     theme.Piece("clockwork", "clockwork-workshop", [] {
         Backdrop b = ClockworkWorkshop(-3.0, 1);

@@ -11,10 +11,10 @@ using namespace Art::Kit;
 KESTRUN_LEVEL_ART(Level31) {
     art.Backdrop(ClockworkWorkshop(-3.0, 31));
 
-    art.Options({"clockworkcrate", "rollerskates", "ladder", "clockworklever", "stick", "clockworkoilcan", "drum", "trumpet", "clockworkblocks",
+    art.Options({"clockworkcrate", "rollerskates", "ladder", "clockworklever", "stick", "clockworkoilcan", "drum", "trumpet", "clockworkblocks", "clockworkbowl",
                  "clockworkcuckoo", "spring", "bread"});
     art.Items({{"ladder", 90, 240}, {"rollerskates", 70, 70}, {"stick", 110, 110}, {"clockworkoilcan", 80, 80}, {"drum", 80, 80},
-               {"trumpet", 80, 80}, {"spring", 100, 100}, {"bread", 60, 60}});
+               {"trumpet", 80, 80}, {"spring", 100, 100}, {"bread", 60, 60}, {"ball", 50, 50}});
     // Where each picture touches down, from its centre, is noted beside it.
     art.Pictures({
         {"belt", 620, 80, At(310, 40, 1, ClockworkBelt(600))},                         // its top 0.28 above the centre
