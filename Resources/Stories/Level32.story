@@ -46,9 +46,10 @@ props
   Hammer                         at -0.6,-0.6   turn 40      order 22   hidden
   # the potions
   Table                          at -2.4,-2.51               order 10   hidden   # top -2.02
-  Blue                           at -2.8,-1.66               order 12   hidden
-  Red                            at -2.4,-1.66               order 12   hidden
-  Green                          at -2.0,-1.66               order 12   hidden
+  Blue                           at -3.0,-1.66               order 12   hidden
+  Red                            at -2.6,-1.66               order 12   hidden
+  Green                          at -2.2,-1.66               order 12   hidden
+  Yellow                         at -1.8,-1.66               order 12   hidden
   Frog                           at 0.8,-0.7                 order 13   hidden
   # particle effects: "show" plays one where it stands
   Poof        group   at -3,-2.4                             hidden
@@ -67,6 +68,8 @@ props
     component ParticleEmitter looping=false duration=0.5 rate=16 maxParticles=10 shape=Point direction=-90 spread=12 speed=[0.4,0.8] lifetime=[0.4,0.6] size=[0.12,0.18] gravity=[0,-6] sprite=Art/Effects/drop.svg colors=["#7FB6F0","#C9E2FF"] sortingOrder=24
   PinkPuff    group   at 0.2,-0.4                            hidden
     component ParticleEmitter looping=false duration=0.1 rate=0 bursts=[{"time":0,"count":22}] maxParticles=24 shape=Circle shapeSize=[0.5,0.5] direction=90 spread=360 speed=[0.6,1.6] lifetime=[0.9,1.4] size=[0.5,0.9] gravity=[0,0.6] sprite=Art/Effects/puff.svg colors=["#F4A6C0","#F7C2D6","#E889AE"] sortingOrder=24
+  YellowPuff  group   at -1.0,-2.0                           hidden
+    component ParticleEmitter looping=false duration=0.1 rate=0 bursts=[{"time":0,"count":18}] maxParticles=20 shape=Circle shapeSize=[0.5,0.5] direction=90 spread=360 speed=[0.5,1.4] lifetime=[0.8,1.2] size=[0.4,0.8] gravity=[0,0.6] sprite=Art/Effects/puff.svg colors=["#F7D774","#FBE7A6","#EBC24A"] sortingOrder=24
   GreenPuff   group   at 0.8,-0.4                            hidden
     component ParticleEmitter looping=false duration=0.1 rate=0 bursts=[{"time":0,"count":18}] maxParticles=20 shape=Circle shapeSize=[0.4,0.4] direction=90 spread=360 speed=[0.5,1.4] lifetime=[0.8,1.2] size=[0.4,0.8] gravity=[0,0.6] sprite=Art/Effects/puff.svg colors=["#8CCB5E","#B7E08F","#5FA347"] sortingOrder=24
 
@@ -349,7 +352,7 @@ stage potion
   intro
     reset
     + hide BookLocked
-    + show Lectern BookBlank Table Blue Red Green
+    + show Lectern BookBlank Table Blue Red Green Yellow
     + place Hero at desk
     + place Crow at 9.5,4.5 scale -0.5,0.5
     move Crow to sill in 1.2 playing fly
@@ -396,4 +399,21 @@ stage potion
     anim Hero idle for 1 track1 face/sad
     + jump Frog to -1.0,0.0 height 0.3 hops 2 in 1
     + repeat Squeak 2 in 1
+    sad Hero
+
+  # The yellow one puffs over him and shrinks him to a mouse's size for a moment.
+  fail Yellow picture opt_libraryyellowpotion
+    pour Yellow
+    hide Yellow in 0.05
+    + show YellowPuff
+    + sound Pop
+    scale Hero to 0.35 in 0.4 ease InBack
+    + sound SlideDown
+    + anim Hero surprised
+    anim Hero scared for 1 track1 face/scared
+    + repeat Squeak 2 in 1
+    + anim Crow caw
+    + sound Caw
+    scale Hero to 1 in 0.4 ease OutBack
+    + sound SlideUp
     sad Hero

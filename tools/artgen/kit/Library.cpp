@@ -209,6 +209,7 @@ KESTRUN_KIT_THEME(Library) {
     theme.Item("librarybluepotion", [] { return ItemPotion(Pal::Blue); });
     theme.Item("libraryredpotion", [] { return ItemPotion(Pal::Red); });
     theme.Item("librarygreenpotion", [] { return ItemPotion(Pal::Green); });
+    theme.Item("libraryyellowpotion", [] { return ItemPotion(Pal::Yellow); });
     theme.Piece("library", "library-hall", [] {
         Backdrop b = LibraryHall(-3.0, 1);
         return At(-BackdropW / 2.0, -BackdropH, 1, b.body);

@@ -21,7 +21,7 @@ KESTRUN_LEVEL_ART(Level32) {
     art.Backdrop(LibraryHall(-3.0, 32));
 
     art.Options({"net", "umbrella", "broom", "magnet", "rope", "spring", "librarymouse", "tiptoe", "librarymilk", "libraryfeatherkey", "libraryfork",
-                 "hammer", "librarybluepotion", "libraryredpotion", "librarygreenpotion"});
+                 "hammer", "librarybluepotion", "libraryredpotion", "librarygreenpotion", "libraryyellowpotion"});
     art.Items({{"net", 160, 160}, {"umbrella", 130, 130}, {"broom", 130, 130}, {"magnet", 70, 70}, {"rope", 80, 80}, {"spring", 90, 90},
                {"libraryfeatherkey", 70, 70}, {"libraryfork", 70, 70}, {"hammer", 80, 80}});
     // Where each picture touches down, from its centre, is noted beside it.
@@ -44,6 +44,7 @@ KESTRUN_LEVEL_ART(Level32) {
         {"blue", 70, 80, At(35, 76, 1, LibraryPotion(70, Pal::Blue))},                      // foot 0.36 below
         {"red", 70, 80, At(35, 76, 1, LibraryPotion(70, Pal::Red))},
         {"green", 70, 80, At(35, 76, 1, LibraryPotion(70, Pal::Green))},
+        {"yellow", 70, 80, At(35, 76, 1, LibraryPotion(70, Pal::Yellow))},
         {"frog", 80, 70, At(40, 66, 1, Frog(60))},                                          // foot 0.31 below
     });
 }
