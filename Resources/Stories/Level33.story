@@ -33,6 +33,7 @@ props
   Socks                  at -1.95,-2.9            order 21  hidden
   Cake                   at 1.85,-1.75            order 23  hidden
   Book                   at 1.85,-1.7             order 23  hidden
+  Lemon    sprite courtlemon  at 1.85,-1.75       order 23  hidden
   Note1     sprite note  at 1.0,-0.6              order 23  hidden
   Note2     sprite note  at 1.6,-0.3              order 23  hidden
   Zzz                    at 3.2,0.5               order 23  hidden
@@ -264,6 +265,26 @@ stage king
     anim King sit for 1.2 track1 face/angry
     anim King sit for 1.2 track1 point
     + sound Growl
+    sad Girl
+
+  # A lemon: one bite and his face screws up; he tosses it over his shoulder.
+  fail Lemon picture opt_courtlemon
+    appear Lemon in 0.05
+    + anim Girl point
+    move Lemon to 2.4,-1.55 in 0.6 ease OutSine
+    anim King sit for 0.5 track1 face/happy
+    scale Lemon to 0.8,0.7 in 0.2
+    + sound Pop
+    anim King sit for 1.2 track1 face/scared
+    + shake King 0.05 in 0.8
+    + sound Squeak
+    jump Lemon to 5.2,-2.9 height 1.6 in 0.7
+    + rotate Lemon to 200 in 0.7
+    + anim King sit for 0.7 track1 face/angry
+    + sound Thud after 0.5
+    anim King sit for 1 track1 point
+    + sound Growl
+    + hide Lemon
     sad Girl
 
 # The king's dog runs off with his sceptre and turns round to tease her.

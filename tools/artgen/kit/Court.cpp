@@ -169,6 +169,11 @@ std::string ItemLetter() {
     t += Circle(100, 118, 30, Velvet) + Circle(100, 118, 21, VelvetDark, 0) + At(100, 128, 0.3, CrownMark(100, Gold));
     return t;
 }
+// A lemon: food for a hungry king, and far too sour.
+std::string ItemLemon() {
+    return Path("M40 112 Q34 100 46 90 Q78 58 124 62 Q158 66 168 96 Q176 104 168 116 Q150 150 104 152 Q60 152 46 126 Q36 122 40 112 Z", "#F5D547") +
+           Path("M112 64 Q120 34 150 30 Q144 58 112 64 Z", Pal::Green, 5) + Ellipse(90, 92, 20, 8, "#FBEA93", 0);
+}
 std::string ItemCarpet() { return At(100, 150, 1, At(-90, -24, 1, CourtCarpet(110)) + At(40, 0, 1, CourtCarpetRoll(100))); }
 
 }  // namespace
@@ -333,6 +338,7 @@ KESTRUN_KIT_THEME(Court) {
     theme.Rig(WriteCourtRig);
     theme.Item("courtletter", ItemLetter);
     theme.Item("courtcarpet", ItemCarpet);
+    theme.Item("courtlemon", ItemLemon);
     theme.Piece("backdrop", "court-hall", [] { return At(-BackdropW / 2.0, -BackdropH, 1, CourtHall(-3).body); }, BackdropW, BackdropH);
     theme.Piece("court", "arch", [] { return CourtArch(300, 420); }, 310, 430);
     theme.Piece("court", "spear", [] { return CourtSpear(300); }, 80, 310);

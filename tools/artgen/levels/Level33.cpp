@@ -24,9 +24,9 @@ KESTRUN_LEVEL_ART(Level33) {
     b.Add(At(BX(-3.9), BY(-2.3), 1, CourtArch(210, 360)));
     art.Backdrop(b);
 
-    art.Options({"courtletter", "coin", "sneakers", "courtcarpet", "rollerskates", "socks", "cake", "book", "note", "bone", "hand",
+    art.Options({"courtletter", "coin", "sneakers", "courtcarpet", "rollerskates", "socks", "cake", "book", "note", "courtlemon", "bone", "hand",
                  "ball"});
-    art.Items({{"courtletter", 70, 70}, {"coin", 56, 56}, {"rollerskates", 70, 70}, {"socks", 60, 60}, {"cake", 70, 70}, {"book", 66, 66},
+    art.Items({{"courtletter", 70, 70}, {"coin", 56, 56}, {"rollerskates", 70, 70}, {"socks", 60, 60}, {"cake", 70, 70}, {"courtlemon", 56, 56}, {"book", 66, 66},
                {"note", 50, 50}, {"bone", 60, 60}, {"ball", 44, 44}});
     art.Pictures({
         Centred("spear", 70, 350, CourtSpear(340)),           // stands on its butt
