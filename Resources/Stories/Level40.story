@@ -231,14 +231,15 @@ stage stairs
     rotate Hero to 35 in 0.2
     + move Inside/Marble1 by 1.5,0 in 0.6
     + sound SlideUp
-    move Hero to -2.6,-3 in 0.6 ease InQuad
+    move Hero to -1.9,-3 in 0.6 ease InQuad
     + anim Hero fall
     + rotate Hero to 0 in 0.3
     show BumpStars in 0.05
-    + place BumpStars at -3.2,-2.5
+    + place BumpStars at -2.7,-2.5
     + sound Thud
     + shake 0.12 in 0.3
     sad Hero
+    + anim Girl idle for 1 track1 face/scared
 
   # Running up takes him to the marbles faster: he skids and tumbles back down.
   fail Runningshoes
