@@ -3,12 +3,9 @@
 // the face and every animation stay the hero's, each skin draws its own parts.
 #include "tools/artgen/kit/Court.h"
 
-#include <fstream>
-#include <tuple>
 #include <vector>
 
-#include "tools/artgen/RigJson.h"
-#include "tools/artgen/Rigs.h"
+#include "tools/artgen/kit/People.h"
 #include "tools/artgen/kit/Themes.h"
 
 namespace Art::Kit {
@@ -71,10 +68,6 @@ std::string Chandelier(double w) {
 
 // The skins of Skeletons/court.json on the hero's frames (head 140 x 150, body
 // 100 x 110, arm 30 x 80, leg 36 x 70).
-struct Outfit {
-    std::string name, file, head, body, arm, leg;
-};
-
 std::string Face(const std::string& skin = Pal::Skin) {
     return Circle(70, 84, 58, skin) + Ellipse(40, 110, 10, 6, "#F4A0A0", 0) + Ellipse(100, 110, 10, 6, "#F4A0A0", 0);
 }
@@ -137,31 +130,6 @@ Outfit Gardener() {
 }
 
 std::vector<Outfit> Outfits() { return {King(), Guard(), Jailer(), Gardener()}; }
-
-std::string CourtJson(const std::vector<Outfit>& outfits) {
-    const std::string P = "Skeletons/Court/";
-    std::string json = HeroRig();
-    std::vector<std::string> images, skins;
-    for (const Outfit& o : outfits) {
-        for (auto [part, w, h] : std::vector<std::tuple<std::string, int, int>>{{"head", 140, 150}, {"body", 100, 110}, {"arm", 30, 80}, {"leg", 36, 70}})
-            images.push_back("    { \"path\": \"" + P + o.file + "_" + part + ".svg\", \"width\": " + std::to_string(w) +
-                             ", \"height\": " + std::to_string(h) + " }");
-        skins.push_back("    { \"name\": \"" + o.name + "\", \"attachments\": [\n" +
-                        Join({Att("head", "head", P + o.file + "_head.svg", 140, 150, 0, 64),
-                              Att("body", "body", P + o.file + "_body.svg", 100, 110, 0, 50),
-                              Att("armL", "arm", P + o.file + "_arm.svg", 30, 80, 0, -34),
-                              Att("armR", "arm", P + o.file + "_arm.svg", 30, 80, 0, -34),
-                              Att("legL", "leg", P + o.file + "_leg.svg", 36, 70, 0, -32),
-                              Att("legR", "leg", P + o.file + "_leg.svg", 36, 70, 0, -32)}) +
-                        "\n    ]}");
-    }
-    // The heroes' own skins go; the default skin (the face) stays.
-    const std::string imagesAt = "\"images\": [\n";
-    json.insert(json.find(imagesAt) + imagesAt.size(), Join(images) + ",\n");
-    const std::size_t from = json.find(",\n    { \"name\": \"Zeraz\""), to = json.find("\n  ],\n  \"mix\"");
-    json.replace(from, to - from, ",\n" + Join(skins));
-    return json;
-}
 
 std::string ItemLetter() {
     std::string t = Path("M30 60 L170 60 L170 156 L30 156 Z", Pal::Cream) + Path("M30 60 L100 116 L170 60", "none", 6) +
@@ -305,28 +273,11 @@ std::string CourtMap(double width) {
     return At(0, 0, s, t);
 }
 
-void WriteCourtRig(const fs::path& res) {
-    const fs::path dir = res / "Skeletons" / "Court";
-    fs::create_directories(dir);
-    for (const Outfit& o : Outfits()) {
-        std::ofstream(dir / (o.file + "_head.svg")) << Document(140, 150, o.head);
-        std::ofstream(dir / (o.file + "_body.svg")) << Document(100, 110, o.body);
-        std::ofstream(dir / (o.file + "_arm.svg")) << Document(30, 80, o.arm);
-        std::ofstream(dir / (o.file + "_leg.svg")) << Document(36, 70, o.leg);
-    }
-    std::ofstream(res / "Skeletons" / "court.json") << CourtJson(Outfits());
-}
+void WriteCourtRig(const fs::path& res) { WriteOutfitRig(res, "Court", "court.json", Outfits()); }
 
 std::string CourtPerson(const std::string& skin, double height) {
-    for (const Outfit& o : Outfits()) {
-        if (o.name != skin) continue;
-        std::string t = At(-55, -164, 1, o.arm) + At(-38, -73, 1, o.leg) + At(2, -73, 1, o.leg) + At(-50, -171, 1, o.body) +
-                        At(-70, -305, 1, o.head);
-        t += Ellipse(-24, -226, 9, 12, Pal::Ink, 0) + Ellipse(24, -226, 9, 12, Pal::Ink, 0) + Circle(-21, -231, 3, Pal::White, 0) +
-             Circle(27, -231, 3, Pal::White, 0) + Path("M-14 -187 Q0 -175 14 -187", "none", 5);
-        t += At(25, -164, 1, o.arm);
-        return At(0, 0, height / 280, t);
-    }
+    for (const Outfit& o : Outfits())
+        if (o.name == skin) return OutfitPerson(o, height);
     return "";
 }
 

@@ -18,13 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One skin's pictures, each in the hero's frame for that part (image pixels, y down).
-struct Outfit {
-    std::string name, file;  // the skin's name, the prefix of its files
-    std::string head, body, arm, leg;
-    int legW = 36;  // big shoes take a wider leg picture, centred on the leg
-};
-
 std::string Stroked(const std::string& d, const std::string& colour, double width) {
     return "<path d=\"" + d + "\" fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"" + Num(width) +
            "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>";
@@ -101,8 +94,8 @@ std::vector<Outfit> Outfits() { return {Guard(), Ticket(), Clown()}; }
 std::string Svg(int w, int h, const std::string& body) { return Document(w, h, body); }
 
 // The hero's rig with these outfits in place of the heroes' clothes.
-std::string PeopleJson(const std::vector<Outfit>& outfits) {
-    const std::string P = "Skeletons/People/";
+std::string OutfitRigJson(const std::string& folder, const std::vector<Outfit>& outfits) {
+    const std::string P = "Skeletons/" + folder + "/";
     std::string json = HeroRig();
     std::vector<std::string> images, skins;
     for (const Outfit& o : outfits) {
@@ -130,31 +123,36 @@ std::string PeopleJson(const std::vector<Outfit>& outfits) {
 
 }  // namespace
 
-void WritePeopleRig(const fs::path& res) {
-    const fs::path dir = res / "Skeletons" / "People";
+void WriteOutfitRig(const fs::path& res, const std::string& folder, const std::string& rigFile,
+                    const std::vector<Outfit>& outfits) {
+    const fs::path dir = res / "Skeletons" / folder;
     fs::create_directories(dir);
-    for (const Outfit& o : Outfits()) {
+    for (const Outfit& o : outfits) {
         std::ofstream(dir / (o.file + "_head.svg")) << Svg(140, 150, o.head);
         std::ofstream(dir / (o.file + "_body.svg")) << Svg(100, 110, o.body);
         std::ofstream(dir / (o.file + "_arm.svg")) << Svg(30, 80, o.arm);
         std::ofstream(dir / (o.file + "_leg.svg")) << Svg(o.legW, 70, o.leg);
     }
-    std::ofstream(res / "Skeletons" / "people.json") << PeopleJson(Outfits());
+    std::ofstream(res / "Skeletons" / rigFile) << OutfitRigJson(folder, outfits);
 }
 
+std::string OutfitPerson(const Outfit& o, double height) {
+    // The rest pose, y down, feet at the origin: the bones of the hero's rig.
+    const double legHalf = o.legW / 2.0;  // a leg's picture is centred on its hip joint
+    std::string t = At(-40 - 15, -164, 1, o.arm) + At(-20 - legHalf, -73, 1, o.leg) + At(20 - legHalf, -73, 1, o.leg) +
+                    At(-50, -171, 1, o.body) + At(-70, -305, 1, o.head);
+    // The face: the rig's open eyes and smile.
+    t += Ellipse(-24, -226, 9, 12, Pal::Ink, 0) + Ellipse(24, -226, 9, 12, Pal::Ink, 0) + Circle(-21, -231, 3, Pal::White, 0) +
+         Circle(27, -231, 3, Pal::White, 0) + Path("M-14 -187 Q0 -175 14 -187", "none", 5);
+    t += At(40 - 15, -164, 1, o.arm);
+    return At(0, 0, height / 280, t);
+}
+
+void WritePeopleRig(const fs::path& res) { WriteOutfitRig(res, "People", "people.json", Outfits()); }
+
 std::string Person(const std::string& skin, double height) {
-    for (const Outfit& o : Outfits()) {
-        if (o.name != skin) continue;
-        // The rest pose, y down, feet at the origin: the bones of the hero's rig.
-        const double legHalf = o.legW / 2.0;  // a leg's picture is centred on its hip joint
-        std::string t = At(-40 - 15, -164, 1, o.arm) + At(-20 - legHalf, -73, 1, o.leg) + At(20 - legHalf, -73, 1, o.leg) +
-                        At(-50, -171, 1, o.body) + At(-70, -305, 1, o.head);
-        // The face: the rig's open eyes and smile.
-        t += Ellipse(-24, -226, 9, 12, Pal::Ink, 0) + Ellipse(24, -226, 9, 12, Pal::Ink, 0) + Circle(-21, -231, 3, Pal::White, 0) +
-             Circle(27, -231, 3, Pal::White, 0) + Path("M-14 -187 Q0 -175 14 -187", "none", 5);
-        t += At(40 - 15, -164, 1, o.arm);
-        return At(0, 0, height / 280, t);
-    }
+    for (const Outfit& o : Outfits())
+        if (o.name == skin) return OutfitPerson(o, height);
     return "";
 }
 
