@@ -32,6 +32,16 @@ std::string ItemMarbles() {
 
 }  // namespace
 
+Backdrop HomeMeadow() {
+    Backdrop b = Sky(SkyKind::Day, 11);
+    b.Add(Hills(-1.6, "#B9E08F", 3));
+    b.Add(At(BX(-6.4), BY(-1.9), 1, TreeRound(330, Pal::Grass, 2)) + At(BX(6.6), BY(-2.0), 1, TreePine(360)));
+    b.Add(Ground(GroundKind::Grass, -3.0, 7));
+    b.Add(River({-2.6, -0.6}, -3.0, 1.3, 5));  // the moat
+    b.Add(At(BX(-4.6), BY(-3.0) + 6, 1, Bush(150, Pal::Grass, true)) + At(BX(4.9), BY(-3.0) + 6, 1, Flower(70, Pal::Yellow)));
+    return b;
+}
+
 std::string HomecomingSpoon(double length, bool golden) {
     const double s = length / 200;
     const std::string metal = golden ? Gold : Silver, shade = golden ? GoldDark : "#A9AEC0";

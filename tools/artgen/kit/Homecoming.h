@@ -7,7 +7,14 @@
 
 #include <string>
 
+#include "tools/artgen/kit/Kit.h"
+
 namespace Art::Kit {
+
+// The meadow of the tower where the journey starts and ends: a day sky over hills,
+// a round tree and a pine, grass from world y -3 with the moat cut into it over
+// x -2.6..-0.6, a bush and a flower (levels 1 and 40).
+Backdrop HomeMeadow();
 
 // A nest of twigs heaped with stolen shiny things (spoons, coins, a mirror, a bell),
 // `width` px wide, about 0.45 width high, sitting on y = 0.

@@ -10,13 +10,7 @@ using namespace Art::Kit;
 
 KESTRUN_LEVEL_ART(Level40) {
     // Level 1's meadow, as it was.
-    Kit::Backdrop b = Sky(SkyKind::Day, 11);
-    b.Add(Hills(-1.6, "#B9E08F", 3));
-    b.Add(At(BX(-6.4), BY(-1.9), 1, TreeRound(330, Pal::Grass, 2)) + At(BX(6.6), BY(-2.0), 1, TreePine(360)));
-    b.Add(Ground(GroundKind::Grass, -3.0, 7));
-    b.Add(River({-2.6, -0.6}, -3.0, 1.3, 5));  // the moat
-    b.Add(At(BX(-4.6), BY(-3.0) + 6, 1, Bush(150, Pal::Grass, true)) + At(BX(4.9), BY(-3.0) + 6, 1, Flower(70, Pal::Yellow)));
-    art.Backdrop(b);
+    art.Backdrop(HomeMeadow());
 
     art.Options({"homecomingspoon", "shovel", "pushhand", "broom", "tiptoe", "runningshoes", "ladder", "rope", "spring",
                  "homecominggoldenspoon", "hand", "net", "pillow", "palms", "bucket", "magnet"});
