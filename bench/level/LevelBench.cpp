@@ -21,16 +21,27 @@ namespace {
 
 using namespace Brindlo;
 
+// A headless game of the shipped content on an emptied data folder, not started yet.
+std::unique_ptr<App::GameApp> FreshGame(const std::filesystem::path& dataDir) {
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
+    App::AppOptions options;
+    options.dataDir = dataDir;
+    options.resourcesDir = KESTRUN_RESOURCES;
+    options.seed = 1;
+    options.headless = true;
+    return std::make_unique<App::GameApp>(options);
+}
+
+// Starts the game; the object levels are put under, or null when it did not start.
+Engine::SceneObject* StartAndFindLevelParent(App::GameApp& app) {
+    return app.Start() ? app.GetEngine().GetScene().Find("Main/GamePlay/Levels") : nullptr;
+}
+
 // One started game for every run: the main scene up, its level parent in place.
 struct StartedGame {
     StartedGame() : dataDir(std::filesystem::temp_directory_path() / "kestrun-level-bench") {
-        std::filesystem::remove_all(dataDir);
-        App::AppOptions options;
-        options.dataDir = dataDir;
-        options.resourcesDir = KESTRUN_RESOURCES;
-        options.seed = 1;
-        options.headless = true;
-        app = std::make_unique<App::GameApp>(options);
+        app = FreshGame(dataDir);
         started = app->Start();
         app->RunHeadless(1.0);
     }
@@ -85,15 +96,8 @@ void FirstLevelOfARun(benchmark::State& state) {
     std::error_code ec;
     for (auto _ : state) {
         state.PauseTiming();
-        std::filesystem::remove_all(dataDir, ec);
-        App::AppOptions options;
-        options.dataDir = dataDir;
-        options.resourcesDir = KESTRUN_RESOURCES;
-        options.seed = 1;
-        options.headless = true;
-        auto app = std::make_unique<App::GameApp>(options);
-        Engine::SceneObject* parent =
-            app->Start() ? app->GetEngine().GetScene().Find("Main/GamePlay/Levels") : nullptr;
+        auto app = FreshGame(dataDir);
+        Engine::SceneObject* parent = StartAndFindLevelParent(*app);
         if (!parent) {
             state.SkipWithError("the game did not start");
             break;
@@ -123,15 +127,8 @@ void FirstLevelFrame(benchmark::State& state, LevelFrame timed) {
     std::error_code ec;
     for (auto _ : state) {
         state.PauseTiming();
-        std::filesystem::remove_all(dataDir, ec);
-        App::AppOptions options;
-        options.dataDir = dataDir;
-        options.resourcesDir = KESTRUN_RESOURCES;
-        options.seed = 1;
-        options.headless = true;
-        auto app = std::make_unique<App::GameApp>(options);
-        Engine::SceneObject* parent =
-            app->Start() ? app->GetEngine().GetScene().Find("Main/GamePlay/Levels") : nullptr;
+        auto app = FreshGame(dataDir);
+        Engine::SceneObject* parent = StartAndFindLevelParent(*app);
         if (!parent) {
             state.SkipWithError("the game did not start");
             break;
